@@ -1,0 +1,85 @@
+// Speed of the computer's guesses and of scoring.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "UComputerMoves.h"
+
+namespace {
+
+constexpr TCode FirstCode{{1, 2, 3, 4}};
+
+struct THistory {
+    std::uint8_t Count = 0;
+    TMoves Moves{};
+    TScores Scores{};
+
+    void Add(TCode Guess, TCode Secret) {
+        Moves[Count] = Guess;
+        Scores[Count] = GetScore(Guess, Secret);
+        ++Count;
+    }
+};
+
+void BM_GetScore(benchmark::State& State) {
+    const auto Codes = ListAllCodes();
+    std::size_t Index = 0;
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(GetScore(Codes[Index], Codes[CodeCount - 1 - Index]));
+        Index = (Index + 1) % CodeCount;
+    }
+}
+BENCHMARK(BM_GetScore);
+
+void BM_ComputerMoveAfterFirstCodeScored(benchmark::State& State) {
+    const TScore FirstScore{static_cast<std::uint8_t>(State.range(0)),
+                            static_cast<std::uint8_t>(State.range(1))};
+    THistory History;
+    History.Moves[0] = FirstCode;
+    History.Scores[0] = FirstScore;
+    History.Count = 1;
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(ComputerMove(History.Count, History.Moves, History.Scores));
+    }
+}
+BENCHMARK(BM_ComputerMoveAfterFirstCodeScored)
+    ->ArgNames({"White", "Gray"})
+    ->Args({0, 2})
+    ->Args({0, 3})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Args({2, 2})
+    ->Args({3, 0})
+    ->Args({3, 1})
+    ->Args({4, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// The third-row call of every game that starts with the first code and is still open after two
+// rows, taken in turn: the mean is the cost of a typical call after two rows.
+void BM_ComputerMoveAfterTwoRows(benchmark::State& State) {
+    std::vector<THistory> Histories;
+    for (const TCode& Secret : ListAllCodes()) {
+        THistory History;
+        History.Add(FirstCode, Secret);
+        History.Add(ComputerMove(History.Count, History.Moves, History.Scores), Secret);
+        if (!(History.Scores[0] == SolvedScore || History.Scores[1] == SolvedScore)) {
+            Histories.push_back(History);
+        }
+    }
+    std::size_t Index = 0;
+    for (auto _ : State) {
+        const THistory& History = Histories[Index];
+        benchmark::DoNotOptimize(ComputerMove(History.Count, History.Moves, History.Scores));
+        Index = (Index + 1) % Histories.size();
+    }
+}
+BENCHMARK(BM_ComputerMoveAfterTwoRows)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

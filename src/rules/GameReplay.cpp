@@ -1,0 +1,15 @@
+#include "GameReplay.h"
+
+TGameRecord PlayGame(TCode FirstGuess, TCode Secret) {
+    TGameRecord Game;
+    while (!Game.Solved && Game.RowsPlayed < AttemptCount) {
+        const std::uint8_t Row = Game.RowsPlayed;
+        const TCode Guess =
+            Row == 0 ? FirstGuess : ComputerMove(Game.RowsPlayed, Game.Moves, Game.Scores);
+        Game.Moves[Row] = Guess;
+        Game.Scores[Row] = GetScore(Guess, Secret);
+        Game.RowsPlayed = Row + 1;
+        Game.Solved = Game.Scores[Row] == SolvedScore;
+    }
+    return Game;
+}

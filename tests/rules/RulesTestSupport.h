@@ -1,0 +1,63 @@
+#pragma once
+
+// Shared by the rules tests: readable failure output and the history a game window would keep.
+
+#include <cstdint>
+#include <initializer_list>
+#include <ostream>
+
+#include "UComputerMoves.h"
+
+inline void PrintTo(const TCode& Code, std::ostream* Out) {
+    *Out << '(' << int{Code[0]} << ',' << int{Code[1]} << ',' << int{Code[2]} << ',' << int{Code[3]}
+         << ')';
+}
+
+inline void PrintTo(const TScore& Score, std::ostream* Out) {
+    *Out << "White " << int{Score.White} << ", Gray " << int{Score.Gray};
+}
+
+inline bool HasFourDifferentValidColors(TCode Code) {
+    for (std::uint8_t Position = 0; Position < PositionCount; ++Position) {
+        if (Code[Position] < 1 || Code[Position] > ColorCount) {
+            return false;
+        }
+        for (std::uint8_t Earlier = 0; Earlier < Position; ++Earlier) {
+            if (Code[Earlier] == Code[Position]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+struct TPlayedRow {
+    TCode Guess;
+    TScore Score;
+};
+
+struct THistory {
+    std::uint8_t Count = 0;
+    TMoves Moves{};
+    TScores Scores{};
+};
+
+inline THistory MakeHistory(std::initializer_list<TPlayedRow> Rows) {
+    THistory History;
+    for (const TPlayedRow& Row : Rows) {
+        History.Moves[History.Count] = Row.Guess;
+        History.Scores[History.Count] = Row.Score;
+        ++History.Count;
+    }
+    return History;
+}
+
+inline bool FitsEveryRow(TCode Code, std::uint8_t Count, const TMoves& Moves,
+                         const TScores& Scores) {
+    for (std::uint8_t Row = 0; Row < Count; ++Row) {
+        if (!(GetScore(Code, Moves[Row]) == Scores[Row])) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+#include "Application.h"
+
+// A fixed-size modal dialog with only a close box. It has no cancel button, so Esc does not
+// close it; the close box ends it with Cancel.
+class TDialogForm : public QDialog {
+    Q_OBJECT
+
+public:
+    TDialogForm(const QString& name, const QString& caption, QSize clientSize);
+
+    TModalResult ShowModal();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

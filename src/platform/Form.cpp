@@ -1,0 +1,44 @@
+#include "Form.h"
+
+#include <QKeyEvent>
+#include <QLayout>
+
+int VirtualKeyOf(int qtKey) {
+    constexpr int VK_ESCAPE = 27;
+    constexpr int VK_SPACE = 32;
+    switch (qtKey) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return VK_RETURN;
+        case Qt::Key_Escape:
+            return VK_ESCAPE;
+        case Qt::Key_Space:
+            return VK_SPACE;
+        default:
+            break;
+    }
+    const bool letterOrDigit =
+        (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9);
+    return letterOrDigit ? qtKey : 0;
+}
+
+TForm::TForm(const QString& name, const QString& caption, QSize clientSize)
+    : QMainWindow(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      client(new QWidget(this)) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    client->setObjectName(name + QStringLiteral("Client"));
+    client->setFixedSize(clientSize);
+    setCentralWidget(client);
+    // The menu bar's height comes from the style, so the frame is fixed after layout.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    FormKeyDown(VirtualKeyOf(event->key()));
+    QMainWindow::keyPressEvent(event);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMainWindow>
+
+// Virtual key code the window handlers see for both Enter keys (main and keypad).
+constexpr int VK_RETURN = 13;
+
+// Maps a Qt key to the virtual key code the handlers compare against (0 when the game has
+// no use for the key).
+int VirtualKeyOf(int qtKey);
+
+// A fixed-size window with a menu bar and a client area of an exact pixel size.
+class TForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    TForm(const QString& name, const QString& caption, QSize clientSize);
+
+    // The widget that holds the window's components; coordinates are client coordinates.
+    QWidget* Client() const { return client; }
+
+    virtual void FormCreate() {}
+    bool ShowsAtCreation() const { return showsAtCreation; }
+
+protected:
+    void SetShowsAtCreation(bool shows) { showsAtCreation = shows; }
+    virtual void FormKeyDown(int key) { (void)key; }
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* client;
+    bool showsAtCreation = false;
+};

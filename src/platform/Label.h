@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLabel>
+
+#include "Colors.h"
+
+// An opaque label that keeps itself exactly as large as its text.
+class TLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    TLabel(QWidget* parent, const QString& name, QPoint topLeft, const QFont& font);
+
+    void SetCaption(const QString& caption);
+    void SetColors(TScreenColor textColor, TScreenColor backgroundColor);
+
+private:
+    void FitToText();
+};

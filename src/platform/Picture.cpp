@@ -1,0 +1,113 @@
+#include "Picture.h"
+
+#include <QFile>
+#include <QPainter>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "JpegDecoder.h"
+
+namespace {
+
+QByteArray ReadResource(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+QString DoubledPath(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? path + QStringLiteral("@2x") : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+const unsigned char* Data(const QByteArray& bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.constData());
+}
+
+void ReportFailure(const QString& path, const std::string& reason) {
+    std::fprintf(stderr, "chromakod: picture %s cannot be shown: %s\n", qPrintable(path),
+                 reason.c_str());
+}
+
+}  // namespace
+
+TJpegPicture::TJpegPicture(const QString& resourcePath) {
+    normal.path = resourcePath;
+    normal.bytes = ReadResource(resourcePath);
+    if (!ReadHeader(normal, naturalSize)) {
+        return;
+    }
+    doubled.path = DoubledPath(resourcePath);
+    doubled.bytes = ReadResource(doubled.path);
+    QSize doubledSize;
+    if (!doubled.bytes.isEmpty() && ReadHeader(doubled, doubledSize) &&
+        doubledSize != naturalSize * 2) {
+        doubled.headerValid = false;
+    }
+}
+
+bool TJpegPicture::ReadHeader(Source& source, QSize& size) {
+    if (source.bytes.isEmpty()) {
+        ReportFailure(source.path, "the resource is missing or empty");
+        return false;
+    }
+    TJpegHeader header;
+    std::string error;
+    source.headerValid = ReadJpegHeader(Data(source.bytes), static_cast<std::size_t>(source.bytes.size()),
+                                        header, error);
+    if (!source.headerValid) {
+        ReportFailure(source.path, error);
+        return false;
+    }
+    size = QSize(header.Width, header.Height);
+    return true;
+}
+
+const QImage& TJpegPicture::Pixels(Source& source) {
+    if (source.pixels.isNull() && source.headerValid && !source.decodeFailed) {
+        TJpegHeader header;
+        std::vector<unsigned char> rgb;
+        std::string error;
+        if (DecodeJpegRgb(Data(source.bytes), static_cast<std::size_t>(source.bytes.size()), header,
+                          rgb, error)) {
+            const QImage view(rgb.data(), header.Width, header.Height, header.Width * 3,
+                              QImage::Format_RGB888);
+            source.pixels = view.copy();
+        } else {
+            source.decodeFailed = true;
+            ReportFailure(source.path, error);
+        }
+    }
+    return source.pixels;
+}
+
+void TJpegPicture::Draw(QPainter& painter) {
+    const bool highDensity = painter.device()->devicePixelRatioF() > 1.0;
+    if (highDensity && doubled.headerValid) {
+        const QImage& sharp = Pixels(doubled);
+        if (!sharp.isNull()) {
+            painter.drawImage(QRect(QPoint(0, 0), naturalSize), sharp);
+            return;
+        }
+    }
+    const QImage& pixels = Pixels(normal);
+    if (!pixels.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QPoint(0, 0), pixels);
+    }
+}
+
+TBitmapPicture::TBitmapPicture(const QString& resourcePath) : image(resourcePath) {
+    if (image.isNull()) {
+        ReportFailure(resourcePath, "the bitmap is missing or damaged");
+    }
+}
+
+void TBitmapPicture::Draw(QPainter& painter) {
+    if (!image.isNull()) {
+        painter.drawImage(QPoint(0, 0), image);
+    }
+}

@@ -1,0 +1,38 @@
+#include "Shape.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TShape::TShape(QWidget* parent, const QString& name, QPoint topLeft) : QWidget(parent) {
+    setObjectName(name);
+    setGeometry(topLeft.x(), topLeft.y(), Size, Size);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void TShape::SetBrushColor(TScreenColor color) {
+    if (color != brushColor) {
+        brushColor = color;
+        update();
+    }
+}
+
+void TShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.0));
+    painter.setBrush(ToQColor(brushColor));
+    // Half-pixel inset keeps the 1-pixel outline on whole pixels.
+    painter.drawEllipse(QRectF(0.5, 0.5, Size - 1.0, Size - 1.0));
+}
+
+void TShape::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit MouseDown(this, event->button());
+}
+
+// Qt reports the second press of a double-click only here; the player still pressed twice.
+void TShape::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    emit MouseDown(this, event->button());
+}

@@ -1,0 +1,369 @@
+#include "UMain.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+#include "Application.h"
+#include "Fonts.h"
+#include "Image.h"
+#include "Label.h"
+#include "Palette.h"
+#include "Picture.h"
+#include "Random.h"
+#include "Shape.h"
+#include "UAbout.h"
+#include "UGameRules.h"
+
+TfrmMain* frmMain = nullptr;
+
+namespace {
+
+const QString Title = QStringLiteral("Хромакод");
+const QString RefusalText = QStringLiteral("Выберите разные цвета!");
+const QString DrawText = QStringLiteral("Ничья!");
+const QString UserWinsText = QStringLiteral("Вы выиграли!");
+const QString ComputerWinsText = QStringLiteral("Компьютер выиграл.");
+const QString PlayOnQuestion = QStringLiteral("Компьютер выиграл. Хотите доиграть?");
+
+const QString BoardPictureResource = QStringLiteral(":/resources/board.jpg");
+const QString CodeRowPictureResource = QStringLiteral(":/resources/coderow.jpg");
+
+constexpr QSize ClientSize(554, 508);
+constexpr int WindowFontPixels = 14;
+constexpr int LabelFontPixels = 13;
+
+// The user's board repeats the computer's, shifted right by this much.
+constexpr int UserBoardOffset = 280;
+
+constexpr QRect ComputerFieldBox(16, 24, 257, 425);
+constexpr QRect ComputerChoiceBox(63, 449, 169, 57);
+constexpr QPoint ComputerHeaderAt(98, 4);
+constexpr QPoint UserHeaderAt(376, 4);
+
+// Code cells: left edge per position, top edge per row.
+constexpr std::array<int, PositionCount> CellLeft = {36, 70, 104, 138};
+constexpr std::array<int, AttemptCount> RowTop = {48, 116, 184, 253, 322, 390};
+
+// Pegs in a 2 x 2 cluster right of each row: top-left, top-right, bottom-left, bottom-right.
+constexpr std::array<int, PositionCount> PegLeft = {185, 214, 185, 214};
+constexpr std::array<int, PositionCount> PegRise = {-14, -14, 15, 15};
+
+// The two secret rows under the boards; each "?" sits over its computer's secret cell.
+constexpr std::array<int, PositionCount> ComputerChoiceLeft = {79, 112, 146, 180};
+constexpr std::array<int, PositionCount> QuestionLeft = {89, 122, 156, 190};
+constexpr std::array<int, PositionCount> UserChoiceLeft = {359, 392, 426, 460};
+constexpr int ChoiceTop = 460;
+constexpr int QuestionTop = 464;
+
+QString CellName(const QString& prefix, int row, int position) {
+    return prefix + QString::number(row + 1) + QString::number(position + 1);
+}
+
+QString ItemName(const QString& prefix, int position) {
+    return prefix + QString::number(position + 1);
+}
+
+QRect Shifted(QRect box, int offset) { return box.translated(offset, 0); }
+
+bool HasRepeatedColor(const TCode& code) {
+    for (int i = 0; i < PositionCount; ++i) {
+        for (int j = i + 1; j < PositionCount; ++j) {
+            if (code[i] == code[j]) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TColor NextColor(TColor color) {
+    return static_cast<TColor>(color % ColorCount + 1);
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain() : TForm(QStringLiteral("frmMain"), Title, ClientSize) {
+    setFont(TahomaFont(WindowFontPixels));
+    QPalette background = Client()->palette();
+    background.setColor(QPalette::Window, Qt::white);
+    Client()->setPalette(background);
+    Client()->setAutoFillBackground(true);
+    SetShowsAtCreation(true);
+    CreateMenu();
+    CreateComponents();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::CreateMenu() {
+    // Plain titles: no "&", so no access letters and no shortcuts.
+    QMenu* mnGame = menuBar()->addMenu(QStringLiteral("Игра"));
+    mnGame->setObjectName(QStringLiteral("mnGame"));
+    mnNewGame = mnGame->addAction(QStringLiteral("Новая игра"), this, &TfrmMain::mnNewGameClick);
+    mnNewGame->setObjectName(QStringLiteral("mnNewGame"));
+    mnExit = mnGame->addAction(QStringLiteral("Выход"), this, &TfrmMain::mnExitClick);
+    mnExit->setObjectName(QStringLiteral("mnExit"));
+
+    QMenu* mnHelp = menuBar()->addMenu(QStringLiteral("Справка"));
+    mnHelp->setObjectName(QStringLiteral("mnHelp"));
+    mnGameRules =
+        mnHelp->addAction(QStringLiteral("Правила игры"), this, &TfrmMain::mnGameRulesClick);
+    mnGameRules->setObjectName(QStringLiteral("mnGameRules"));
+    mnAbout = mnHelp->addAction(QStringLiteral("О программе"), this, &TfrmMain::mnAboutClick);
+    mnAbout->setObjectName(QStringLiteral("mnAbout"));
+}
+
+// Creation order is stacking order: pictures and headers first, then every circle and "?"
+// label over them, each "?" right after the secret cell it covers.
+void TfrmMain::CreateComponents() {
+    QWidget* client = Client();
+    boardPicture = std::make_shared<TJpegPicture>(BoardPictureResource);
+    codeRowPicture = std::make_shared<TJpegPicture>(CodeRowPictureResource);
+    const QFont headerFont = TahomaFont(LabelFontPixels, true);
+
+    auto* field = new TImage(client, QStringLiteral("imgComputerField"), ComputerFieldBox);
+    field->SetPicture(boardPicture);
+    auto* header = new TLabel(client, QStringLiteral("lblComputer"), ComputerHeaderAt, headerFont);
+    header->SetCaption(QStringLiteral("Компьютер"));
+    auto* choice = new TImage(client, QStringLiteral("imgComputerChoice"), ComputerChoiceBox);
+    choice->SetPicture(codeRowPicture);
+
+    field = new TImage(client, QStringLiteral("imgUserField"),
+                       Shifted(ComputerFieldBox, UserBoardOffset));
+    field->SetPicture(boardPicture);
+    header = new TLabel(client, QStringLiteral("lblUser"), UserHeaderAt, headerFont);
+    header->SetCaption(QStringLiteral("Пользователь"));
+    choice = new TImage(client, QStringLiteral("imgUserChoice"),
+                        Shifted(ComputerChoiceBox, UserBoardOffset));
+    choice->SetPicture(codeRowPicture);
+
+    CreateBoard(QStringLiteral("Computer"), 0, ComputerCells, ComputerPegs);
+    CreateBoard(QStringLiteral("User"), UserBoardOffset, UserCells, UserPegs);
+
+    const QFont questionFont = TahomaFont(LabelFontPixels);
+    for (int i = 0; i < PositionCount; ++i) {
+        new TShape(client, ItemName(QStringLiteral("shpComputerChoice"), i),
+                   QPoint(ComputerChoiceLeft[i], ChoiceTop));
+        auto* question = new TLabel(client, ItemName(QStringLiteral("lblQuestion"), i),
+                                    QPoint(QuestionLeft[i], QuestionTop), questionFont);
+        question->SetColors(clWhite, clBlack);
+        question->SetCaption(QStringLiteral("?"));
+    }
+    for (int i = 0; i < PositionCount; ++i) {
+        auto* cell = new TShape(client, ItemName(QStringLiteral("shpUserChoice"), i),
+                                QPoint(UserChoiceLeft[i], ChoiceTop));
+        connect(cell, &TShape::MouseDown, this,
+                [this](TShape* sender) { UserChoiceShapeMouseDown(sender); });
+    }
+}
+
+// Cells of all rows first, then all pegs, so the names run shpComputer11 ... shpComputerRes64.
+void TfrmMain::CreateBoard(const QString& side, int boardOffset, TBoardShapes& cells,
+                           TBoardShapes& pegs) {
+    QWidget* client = Client();
+    const bool receivesUserGuesses = boardOffset == 0;
+    for (int row = 0; row < AttemptCount; ++row) {
+        for (int position = 0; position < PositionCount; ++position) {
+            auto* cell = new TShape(client, CellName(QStringLiteral("shp") + side, row, position),
+                                    QPoint(CellLeft[position] + boardOffset, RowTop[row]));
+            if (receivesUserGuesses) {
+                connect(cell, &TShape::MouseDown, this,
+                        [this](TShape* sender) { ComputerShapeMouseDown(sender); });
+            }
+            cells[row][position] = cell;
+        }
+    }
+    for (int row = 0; row < AttemptCount; ++row) {
+        for (int peg = 0; peg < PositionCount; ++peg) {
+            pegs[row][peg] =
+                new TShape(client, CellName(QStringLiteral("shp") + side + QStringLiteral("Res"), row, peg),
+                           QPoint(PegLeft[peg] + boardOffset, RowTop[row] + PegRise[peg]));
+        }
+    }
+}
+
+void TfrmMain::FormCreate() {
+    Randomize();
+    QWidget* client = Client();
+    auto shape = [client](const QString& name) { return client->findChild<TShape*>(name); };
+    for (int row = 0; row < AttemptCount; ++row) {
+        for (int position = 0; position < PositionCount; ++position) {
+            ComputerCells[row][position] = shape(CellName(QStringLiteral("shpComputer"), row, position));
+            UserCells[row][position] = shape(CellName(QStringLiteral("shpUser"), row, position));
+            ComputerPegs[row][position] = shape(CellName(QStringLiteral("shpComputerRes"), row, position));
+            UserPegs[row][position] = shape(CellName(QStringLiteral("shpUserRes"), row, position));
+        }
+    }
+    for (int i = 0; i < PositionCount; ++i) {
+        ComputerChoice[i] = shape(ItemName(QStringLiteral("shpComputerChoice"), i));
+        UserChoice[i] = shape(ItemName(QStringLiteral("shpUserChoice"), i));
+        Questions[i] = client->findChild<TLabel*>(ItemName(QStringLiteral("lblQuestion"), i));
+    }
+    mnNewGame->trigger();
+}
+
+void TfrmMain::mnNewGameClick() {
+    ChoosingCode = true;
+    MoveCount = 0;
+    UserPlaysOn = false;
+    for (int row = 0; row < AttemptCount; ++row) {
+        for (int position = 0; position < PositionCount; ++position) {
+            ComputerCells[row][position]->hide();
+            UserCells[row][position]->hide();
+            ComputerPegs[row][position]->hide();
+            UserPegs[row][position]->hide();
+        }
+    }
+    for (int i = 0; i < PositionCount; ++i) {
+        ComputerChoice[i]->SetBrushColor(HiddenSecretColor);
+        Questions[i]->show();
+        SetUserCodeColor(i, 1);
+    }
+    ComputerCode = MakeRandomCode();
+}
+
+void TfrmMain::mnExitClick() { Application->Terminate(); }
+
+void TfrmMain::mnGameRulesClick() { frmGameRules->ShowModal(); }
+
+void TfrmMain::mnAboutClick() { frmAbout->ShowModal(); }
+
+void TfrmMain::UserChoiceShapeMouseDown(TShape* sender) {
+    if (!ChoosingCode) {
+        return;
+    }
+    for (int i = 0; i < PositionCount; ++i) {
+        if (UserChoice[i] == sender) {
+            SetUserCodeColor(i, NextColor(UserCode[i]));
+        }
+    }
+}
+
+void TfrmMain::ComputerShapeMouseDown(TShape* sender) {
+    for (int row = 0; row < AttemptCount; ++row) {
+        for (int position = 0; position < PositionCount; ++position) {
+            if (ComputerCells[row][position] == sender && row == MoveCount) {
+                SetUserMoveColor(row, position, NextColor(UserMoves[row][position]));
+            }
+        }
+    }
+}
+
+void TfrmMain::SetUserCodeColor(int position, TColor color) {
+    UserCode[position] = color;
+    UserChoice[position]->SetBrushColor(CodeColor(color));
+}
+
+void TfrmMain::SetUserMoveColor(int row, int position, TColor color) {
+    UserMoves[row][position] = color;
+    ComputerCells[row][position]->SetBrushColor(CodeColor(color));
+}
+
+void TfrmMain::FormKeyDown(int key) {
+    if (key != VK_RETURN) {
+        return;
+    }
+    if (ChoosingCode) {
+        ConfirmUserCode();
+        return;
+    }
+    if (MoveCount >= AttemptCount) {
+        return;
+    }
+    PlayRow();
+}
+
+void TfrmMain::ConfirmUserCode() {
+    if (HasRepeatedColor(UserCode)) {
+        ShowMessage(RefusalText);
+        return;
+    }
+    ChoosingCode = false;
+    PrepareRow(0);
+}
+
+// One row of play: score the user's guess, let the computer answer (unless the user plays on
+// alone), show both rows of pegs, then decide.
+void TfrmMain::PlayRow() {
+    const int row = MoveCount;
+    if (HasRepeatedColor(UserMoves[row])) {
+        ShowMessage(RefusalText);
+        return;
+    }
+    UserScores[row] = GetScore(UserMoves[row], ComputerCode);
+    if (!UserPlaysOn) {
+        SetScreenCursor(TCursor::HourGlass);
+        ComputerMoves[row] = ComputerMove(MoveCount, ComputerMoves, ComputerScores);
+        SetScreenCursor(TCursor::Default);
+        ComputerScores[row] = GetScore(ComputerMoves[row], UserCode);
+        for (int position = 0; position < PositionCount; ++position) {
+            UserCells[row][position]->SetBrushColor(CodeColor(ComputerMoves[row][position]));
+        }
+        for (TShape* cell : UserCells[row]) {
+            cell->show();
+        }
+    }
+    ShowPegs(ComputerPegs[row], UserScores[row]);
+    if (!UserPlaysOn) {
+        ShowPegs(UserPegs[row], ComputerScores[row]);
+    }
+    MoveCount = static_cast<std::uint8_t>(row + 1);
+    DecideRow(row);
+    if (MoveCount >= AttemptCount) {
+        RevealComputerCode();
+    } else {
+        PrepareRow(MoveCount);
+    }
+}
+
+// Gray pegs first, then white, in the order top-left, top-right, bottom-left, bottom-right.
+void TfrmMain::ShowPegs(TCodeShapes& pegs, TScore score) {
+    int peg = 0;
+    for (int i = 0; i < score.Gray; ++i, ++peg) {
+        pegs[peg]->SetBrushColor(GrayPegColor);
+        pegs[peg]->show();
+    }
+    for (int i = 0; i < score.White; ++i, ++peg) {
+        pegs[peg]->SetBrushColor(WhitePegColor);
+        pegs[peg]->show();
+    }
+}
+
+void TfrmMain::DecideRow(int row) {
+    const bool userSolved = UserScores[row].Gray == PositionCount;
+    if (UserPlaysOn) {
+        if (userSolved) {
+            MoveCount = AttemptCount;
+        }
+        return;
+    }
+    const bool computerSolved = ComputerScores[row].Gray == PositionCount;
+    if (userSolved) {
+        ShowMessage(computerSolved ? DrawText : UserWinsText);
+        MoveCount = AttemptCount;
+    } else if (computerSolved) {
+        if (row + 1 == AttemptCount) {
+            ShowMessage(ComputerWinsText);
+        } else if (Application->MessageBox(PlayOnQuestion, Title) == TModalResult::No) {
+            MoveCount = AttemptCount;
+        } else {
+            UserPlaysOn = true;
+        }
+    }
+}
+
+void TfrmMain::RevealComputerCode() {
+    for (int i = 0; i < PositionCount; ++i) {
+        Questions[i]->hide();
+        ComputerChoice[i]->SetBrushColor(CodeColor(ComputerCode[i]));
+    }
+}
+
+void TfrmMain::PrepareRow(int row) {
+    for (int position = 0; position < PositionCount; ++position) {
+        SetUserMoveColor(row, position, 1);
+    }
+    for (TShape* cell : ComputerCells[row]) {
+        cell->show();
+    }
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "Form.h"
+#include "UComputerMoves.h"
+
+class QAction;
+class TImage;
+class TLabel;
+class TShape;
+class TJpegPicture;
+
+// The main window: the computer's board on the left (it receives the user's guesses and hides
+// the computer's secret), the user's board on the right (it receives the computer's guesses).
+class TfrmMain : public TForm {
+    Q_OBJECT
+
+public:
+    TfrmMain();
+    ~TfrmMain() override;
+
+    void FormCreate() override;
+
+    // Menu commands.
+    void mnNewGameClick();
+    void mnExitClick();
+    void mnGameRulesClick();
+    void mnAboutClick();
+
+    // Read-only views of the game for tests and tools.
+    bool IsChoosingCode() const { return ChoosingCode; }
+    std::uint8_t Moves() const { return MoveCount; }
+    bool IsUserPlayingOn() const { return UserPlaysOn; }
+    TCode SecretOfComputer() const { return ComputerCode; }
+    TCode SecretOfUser() const { return UserCode; }
+    const TMoves& GuessesOfUser() const { return UserMoves; }
+    const TMoves& GuessesOfComputer() const { return ComputerMoves; }
+    const TScores& ScoresOfUser() const { return UserScores; }
+    const TScores& ScoresOfComputer() const { return ComputerScores; }
+
+protected:
+    void FormKeyDown(int key) override;
+
+private:
+    using TBoardShapes = std::array<std::array<TShape*, PositionCount>, AttemptCount>;
+    using TCodeShapes = std::array<TShape*, PositionCount>;
+
+    void CreateMenu();
+    void CreateComponents();
+    void CreateBoard(const QString& side, int boardOffset, TBoardShapes& cells, TBoardShapes& pegs);
+
+    void UserChoiceShapeMouseDown(TShape* sender);
+    void ComputerShapeMouseDown(TShape* sender);
+
+    void SetUserCodeColor(int position, TColor color);
+    void SetUserMoveColor(int row, int position, TColor color);
+
+    void ConfirmUserCode();
+    void PlayRow();
+    void ShowPegs(TCodeShapes& pegs, TScore score);
+    void DecideRow(int row);
+    void RevealComputerCode();
+    void PrepareRow(int row);
+
+    QAction* mnNewGame = nullptr;
+    QAction* mnExit = nullptr;
+    QAction* mnGameRules = nullptr;
+    QAction* mnAbout = nullptr;
+
+    std::shared_ptr<TJpegPicture> boardPicture;
+    std::shared_ptr<TJpegPicture> codeRowPicture;
+
+    // Game state.
+    TCode ComputerCode{};
+    TCode UserCode{};
+    TMoves UserMoves{};
+    TMoves ComputerMoves{};
+    TScores UserScores{};
+    TScores ComputerScores{};
+    bool ChoosingCode = false;
+    std::uint8_t MoveCount = 0;
+    bool UserPlaysOn = false;
+
+    // Index arrays over the named components; row and position indices are 0-based here.
+    TBoardShapes ComputerCells{};
+    TBoardShapes UserCells{};
+    TBoardShapes ComputerPegs{};
+    TBoardShapes UserPegs{};
+    TCodeShapes ComputerChoice{};
+    TCodeShapes UserChoice{};
+    std::array<TLabel*, PositionCount> Questions{};
+};
+
+extern TfrmMain* frmMain;

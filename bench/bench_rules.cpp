@@ -34,9 +34,7 @@ void BM_GetScore(benchmark::State& State) {
 }
 BENCHMARK(BM_GetScore);
 
-void BM_ComputerMoveAfterFirstCodeScored(benchmark::State& State) {
-    const TScore FirstScore{static_cast<std::uint8_t>(State.range(0)),
-                            static_cast<std::uint8_t>(State.range(1))};
+void ComputerMoveAfterFirstCode(benchmark::State& State, TScore FirstScore) {
     THistory History;
     History.Moves[0] = FirstCode;
     History.Scores[0] = FirstScore;
@@ -45,19 +43,27 @@ void BM_ComputerMoveAfterFirstCodeScored(benchmark::State& State) {
         benchmark::DoNotOptimize(ComputerMove(History.Count, History.Moves, History.Scores));
     }
 }
+
+// Every score the first code can receive (White 0, Gray 4 ends the game and is left out).
+void BM_ComputerMoveAfterFirstCodeScored(benchmark::State& State) {
+    ComputerMoveAfterFirstCode(State, {static_cast<std::uint8_t>(State.range(0)),
+                                       static_cast<std::uint8_t>(State.range(1))});
+}
 BENCHMARK(BM_ComputerMoveAfterFirstCodeScored)
     ->ArgNames({"White", "Gray"})
-    ->Args({0, 2})
-    ->Args({0, 3})
-    ->Args({1, 1})
-    ->Args({1, 2})
-    ->Args({2, 0})
-    ->Args({2, 1})
-    ->Args({2, 2})
-    ->Args({3, 0})
-    ->Args({3, 1})
+    ->ArgsProduct({{0}, {2, 3}})
+    ->ArgsProduct({{1}, {1, 2}})
+    ->ArgsProduct({{2}, {0, 1, 2}})
+    ->ArgsProduct({{3}, {0, 1}})
     ->Args({4, 0})
     ->Unit(benchmark::kMillisecond);
+
+// The slowest of the calls above: White 3, Gray 0 leaves the most candidates (88 of 360) and
+// costs about 737 thousand scorings, against 703 thousand for White 2, Gray 0, the runner-up.
+void BM_ComputerMoveSlowestAfterOneRow(benchmark::State& State) {
+    ComputerMoveAfterFirstCode(State, {3, 0});
+}
+BENCHMARK(BM_ComputerMoveSlowestAfterOneRow)->Unit(benchmark::kMillisecond);
 
 // The third-row call of every game that starts with the first code and is still open after two
 // rows, taken in turn: the mean is the cost of a typical call after two rows.

@@ -1,0 +1,128 @@
+#include "Emblem.h"
+
+#include <QPainter>
+#include <QPointF>
+
+#include <array>
+
+namespace {
+
+constexpr int kSmallIconSide = 32;
+constexpr double kOutlineWidth = 1.0;
+const QColor kRed(224, 32, 64);
+const QColor kYellow(255, 255, 0);
+const QColor kBlue(64, 64, 192);
+
+struct TDisc {
+    QPointF Centre;
+    double Radius;
+    QColor Fill;
+};
+
+// On the 32-pixel grid: the yellow disc is 19 pixels across against the left edge, one pixel
+// below the top; the blue one 17 across in the bottom-right corner, clear of the yellow one.
+const std::array kIconDiscs = {
+    TDisc{{9.5, 10.5}, 9.5, kYellow},
+    TDisc{{23.5, 23.5}, 8.5, kBlue},
+};
+
+constexpr QSize kLogoSize(100, 88);
+constexpr int kLogoPaletteSize = 256;
+const std::array kLogoDiscs = {
+    TDisc{{26.0, 25.0}, 22.0, kYellow},
+    TDisc{{73.0, 62.0}, 23.0, kBlue},
+};
+
+enum EPaletteIndex : uchar { Transparent, Red, FirstDisc };
+
+bool PixelInside(const TDisc& disc, int x, int y) {
+    const double dx = x + 0.5 - disc.Centre.x();
+    const double dy = y + 0.5 - disc.Centre.y();
+    return dx * dx + dy * dy <= disc.Radius * disc.Radius;
+}
+
+// A pixel is an outline pixel when it lies inside and one of its four neighbours does not:
+// a line one pixel wide that has no gaps.
+bool PixelOnOutline(const TDisc& disc, int x, int y) {
+    return PixelInside(disc, x, y) &&
+           !(PixelInside(disc, x - 1, y) && PixelInside(disc, x + 1, y) &&
+             PixelInside(disc, x, y - 1) && PixelInside(disc, x, y + 1));
+}
+
+void FillPixelDisc(QImage& indexed, const TDisc& disc, uchar fill, bool outlined) {
+    for (int y = 0; y < indexed.height(); ++y) {
+        for (int x = 0; x < indexed.width(); ++x) {
+            if (outlined && PixelOnOutline(disc, x, y)) {
+                indexed.setPixel(x, y, Red);
+            } else if (PixelInside(disc, x, y)) {
+                indexed.setPixel(x, y, fill);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+QImage PaintSmallIcon() {
+    QImage icon(kSmallIconSide, kSmallIconSide, QImage::Format_Indexed8);
+    QList<QRgb> palette = {qRgba(0, 0, 0, 0), kRed.rgb()};
+    for (const TDisc& disc : kIconDiscs) {
+        palette.append(disc.Fill.rgb());
+    }
+    icon.setColorTable(palette);
+    icon.fill(Transparent);
+    for (std::size_t i = 0; i < kIconDiscs.size(); ++i) {
+        FillPixelDisc(icon, kIconDiscs[i], static_cast<uchar>(FirstDisc + i), true);
+    }
+    return icon;
+}
+
+QImage PaintLargeIcon(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(static_cast<double>(size) / kSmallIconSide,
+                  static_cast<double>(size) / kSmallIconSide);
+    painter.setPen(QPen(kRed, kOutlineWidth));
+    for (const TDisc& disc : kIconDiscs) {
+        const double penCentre = disc.Radius - kOutlineWidth / 2.0;
+        painter.setBrush(disc.Fill);
+        painter.drawEllipse(disc.Centre, penCentre, penCentre);
+    }
+    return icon;
+}
+
+QString IconSvg() {
+    QString svg = QStringLiteral(
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                      "viewBox=\"0 0 %1 %1\">\n")
+                      .arg(kSmallIconSide);
+    for (const TDisc& disc : kIconDiscs) {
+        svg += QStringLiteral(
+                   "  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\" stroke=\"%5\" "
+                   "stroke-width=\"%6\"/>\n")
+                   .arg(disc.Centre.x())
+                   .arg(disc.Centre.y())
+                   .arg(disc.Radius - kOutlineWidth / 2.0)
+                   .arg(disc.Fill.name(), kRed.name())
+                   .arg(kOutlineWidth);
+    }
+    return svg + QStringLiteral("</svg>\n");
+}
+
+QImage PaintLogo() {
+    QImage logo(kLogoSize, QImage::Format_Indexed8);
+    // A full palette, so the bitmap is written with eight bits per pixel; the unused entries
+    // repeat the field colour.
+    QList<QRgb> palette(kLogoPaletteSize, kRed.rgb());
+    for (std::size_t i = 0; i < kLogoDiscs.size(); ++i) {
+        palette[static_cast<int>(FirstDisc + i)] = kLogoDiscs[i].Fill.rgb();
+    }
+    logo.setColorTable(palette);
+    logo.fill(Red);
+    for (std::size_t i = 0; i < kLogoDiscs.size(); ++i) {
+        FillPixelDisc(logo, kLogoDiscs[i], static_cast<uchar>(FirstDisc + i), false);
+    }
+    return logo;
+}

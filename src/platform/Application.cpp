@@ -18,7 +18,7 @@ const QString IconResource = QStringLiteral(":/resources/icon.png");
 
 // Centres itself on the screen; the question box also refuses Esc and the close button.
 class TMessageDialog : public QMessageBox {
-public:
+  public:
     explicit TMessageDialog(bool answerRequired) : answerRequired(answerRequired) {
         setIcon(QMessageBox::NoIcon);
         setTextFormat(Qt::PlainText);
@@ -29,7 +29,7 @@ public:
         setWindowFlags(flags);
     }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         CenterOnScreen(this);
@@ -49,7 +49,7 @@ protected:
         QMessageBox::closeEvent(event);
     }
 
-private:
+  private:
     bool answerRequired;
 };
 
@@ -81,9 +81,13 @@ void TApplication::SetTitle(const QString& newTitle) {
     QApplication::setApplicationName(newTitle);
 }
 
-int TApplication::Run() { return QApplication::exec(); }
+int TApplication::Run() {
+    return QApplication::exec();
+}
 
-void TApplication::Terminate() { QApplication::quit(); }
+void TApplication::Terminate() {
+    QApplication::quit();
+}
 
 TModalResult TApplication::MessageBox(const QString& text, const QString& caption) {
     TMessageDialog box(true);
@@ -132,7 +136,8 @@ void SetScreenCursor(TCursor cursor) {
 }
 
 void CenterOnScreen(QWidget* window) {
-    QScreen* screen = window->screen() != nullptr ? window->screen() : QApplication::primaryScreen();
+    QScreen* screen =
+        window->screen() != nullptr ? window->screen() : QApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }

@@ -13,7 +13,7 @@ enum class TCursor { Default, HourGlass };
 // The program's application object: owns the windows from their creation to the end of the
 // program, keeps the title that plain message boxes use as caption, and runs the loop.
 class TApplication {
-public:
+  public:
     // Uses the QApplication that already exists (tests make their own) or makes one.
     TApplication(int& argc, char** argv);
     ~TApplication();
@@ -53,7 +53,7 @@ public:
     // Releases every window, newest first; the next CreateForm starts a new main window.
     void DestroyForms();
 
-private:
+  private:
     void Adopt(QWidget* form);
     static void ShowForm(QWidget* form);
 

@@ -9,11 +9,11 @@
 class TDialogForm : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     TDialogForm(const QString& name, const QString& caption, QSize clientSize);
 
     TModalResult ShowModal();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -13,7 +13,7 @@ int VirtualKeyOf(int qtKey);
 class TForm : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     TForm(const QString& name, const QString& caption, QSize clientSize);
 
     // The widget that holds the window's components; coordinates are client coordinates.
@@ -22,12 +22,12 @@ public:
     virtual void FormCreate() {}
     bool ShowsAtCreation() const { return showsAtCreation; }
 
-protected:
+  protected:
     void SetShowsAtCreation(bool shows) { showsAtCreation = shows; }
     virtual void FormKeyDown(int key) { (void)key; }
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     QWidget* client;
     bool showsAtCreation = false;
 };

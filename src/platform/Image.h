@@ -10,15 +10,15 @@
 class TImage : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     TImage(QWidget* parent, const QString& name, const QRect& box);
 
     void SetPicture(std::shared_ptr<TGraphic> picture);
     const std::shared_ptr<TGraphic>& Picture() const { return picture; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     std::shared_ptr<TGraphic> picture;
 };

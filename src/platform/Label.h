@@ -8,12 +8,12 @@
 class TLabel : public QLabel {
     Q_OBJECT
 
-public:
+  public:
     TLabel(QWidget* parent, const QString& name, QPoint topLeft, const QFont& font);
 
     void SetCaption(const QString& caption);
     void SetColors(TScreenColor textColor, TScreenColor backgroundColor);
 
-private:
+  private:
     void FitToText();
 };

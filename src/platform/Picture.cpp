@@ -20,7 +20,8 @@ QByteArray ReadResource(const QString& path) {
 
 QString DoubledPath(const QString& path) {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? path + QStringLiteral("@2x") : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    return dot < 0 ? path + QStringLiteral("@2x")
+                   : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
 const unsigned char* Data(const QByteArray& bytes) {
@@ -56,8 +57,8 @@ bool TJpegPicture::ReadHeader(Source& source, QSize& size) {
     }
     TJpegHeader header;
     std::string error;
-    source.headerValid = ReadJpegHeader(Data(source.bytes), static_cast<std::size_t>(source.bytes.size()),
-                                        header, error);
+    source.headerValid = ReadJpegHeader(
+        Data(source.bytes), static_cast<std::size_t>(source.bytes.size()), header, error);
     if (!source.headerValid) {
         ReportFailure(source.path, error);
         return false;

@@ -9,7 +9,7 @@ class QPainter;
 
 // Something a TImage can draw at its natural size from the top-left corner.
 class TGraphic {
-public:
+  public:
     virtual ~TGraphic() = default;
     virtual QSize NaturalSize() const = 0;
     virtual void Draw(QPainter& painter) = 0;
@@ -19,7 +19,7 @@ public:
 // its pixels are decoded the first time it is drawn, then kept. A sharper copy drawn at
 // twice the size ("name@2x.jpg"), when there is one, serves high-density screens.
 class TJpegPicture : public TGraphic {
-public:
+  public:
     explicit TJpegPicture(const QString& resourcePath);
 
     QSize NaturalSize() const override { return naturalSize; }
@@ -27,7 +27,7 @@ public:
 
     bool IsDecoded() const { return !normal.pixels.isNull(); }
 
-private:
+  private:
     struct Source {
         QString path;
         QByteArray bytes;
@@ -46,12 +46,12 @@ private:
 
 // A picture Qt reads itself (the logo bitmap).
 class TBitmapPicture : public TGraphic {
-public:
+  public:
     explicit TBitmapPicture(const QString& resourcePath);
 
     QSize NaturalSize() const override { return image.size(); }
     void Draw(QPainter& painter) override;
 
-private:
+  private:
     QImage image;
 };

@@ -9,7 +9,7 @@
 class TShape : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int Size = 25;
 
     TShape(QWidget* parent, const QString& name, QPoint topLeft);
@@ -17,14 +17,14 @@ public:
     void SetBrushColor(TScreenColor color);
     TScreenColor BrushColor() const { return brushColor; }
 
-signals:
+  signals:
     void MouseDown(TShape* sender, Qt::MouseButton button);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     TScreenColor brushColor = clWhite;
 };

@@ -15,4 +15,6 @@ inline constexpr TScreenColor GrayPegColor = 0x808080;
 // The computer's secret cells while the secret is still hidden.
 inline constexpr TScreenColor HiddenSecretColor = clBlack;
 
-inline constexpr TScreenColor CodeColor(TColor color) { return CodeColors[color - 1]; }
+inline constexpr TScreenColor CodeColor(TColor color) {
+    return CodeColors[color - 1];
+}

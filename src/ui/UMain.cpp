@@ -63,7 +63,9 @@ QString ItemName(const QString& prefix, int position) {
     return prefix + QString::number(position + 1);
 }
 
-QRect Shifted(QRect box, int offset) { return box.translated(offset, 0); }
+QRect Shifted(QRect box, int offset) {
+    return box.translated(offset, 0);
+}
 
 bool HasRepeatedColor(const TCode& code) {
     for (int i = 0; i < PositionCount; ++i) {
@@ -175,9 +177,9 @@ void TfrmMain::CreateBoard(const QString& side, int boardOffset, TBoardShapes& c
     }
     for (int row = 0; row < AttemptCount; ++row) {
         for (int peg = 0; peg < PositionCount; ++peg) {
-            pegs[row][peg] =
-                new TShape(client, CellName(QStringLiteral("shp") + side + QStringLiteral("Res"), row, peg),
-                           QPoint(PegLeft[peg] + boardOffset, RowTop[row] + PegRise[peg]));
+            pegs[row][peg] = new TShape(
+                client, CellName(QStringLiteral("shp") + side + QStringLiteral("Res"), row, peg),
+                QPoint(PegLeft[peg] + boardOffset, RowTop[row] + PegRise[peg]));
         }
     }
 }
@@ -188,9 +190,11 @@ void TfrmMain::FormCreate() {
     auto shape = [client](const QString& name) { return client->findChild<TShape*>(name); };
     for (int row = 0; row < AttemptCount; ++row) {
         for (int position = 0; position < PositionCount; ++position) {
-            ComputerCells[row][position] = shape(CellName(QStringLiteral("shpComputer"), row, position));
+            ComputerCells[row][position] =
+                shape(CellName(QStringLiteral("shpComputer"), row, position));
             UserCells[row][position] = shape(CellName(QStringLiteral("shpUser"), row, position));
-            ComputerPegs[row][position] = shape(CellName(QStringLiteral("shpComputerRes"), row, position));
+            ComputerPegs[row][position] =
+                shape(CellName(QStringLiteral("shpComputerRes"), row, position));
             UserPegs[row][position] = shape(CellName(QStringLiteral("shpUserRes"), row, position));
         }
     }
@@ -222,11 +226,17 @@ void TfrmMain::mnNewGameClick() {
     ComputerCode = MakeRandomCode();
 }
 
-void TfrmMain::mnExitClick() { Application->Terminate(); }
+void TfrmMain::mnExitClick() {
+    Application->Terminate();
+}
 
-void TfrmMain::mnGameRulesClick() { frmGameRules->ShowModal(); }
+void TfrmMain::mnGameRulesClick() {
+    frmGameRules->ShowModal();
+}
 
-void TfrmMain::mnAboutClick() { frmAbout->ShowModal(); }
+void TfrmMain::mnAboutClick() {
+    frmAbout->ShowModal();
+}
 
 void TfrmMain::UserChoiceShapeMouseDown(TShape* sender) {
     if (!ChoosingCode) {

@@ -17,7 +17,7 @@ class TJpegPicture;
 class TfrmMain : public TForm {
     Q_OBJECT
 
-public:
+  public:
     TfrmMain();
     ~TfrmMain() override;
 
@@ -40,10 +40,10 @@ public:
     const TScores& ScoresOfUser() const { return UserScores; }
     const TScores& ScoresOfComputer() const { return ComputerScores; }
 
-protected:
+  protected:
     void FormKeyDown(int key) override;
 
-private:
+  private:
     using TBoardShapes = std::array<std::array<TShape*, PositionCount>, AttemptCount>;
     using TCodeShapes = std::array<TShape*, PositionCount>;
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QWindow>
+#include <QtTest>
 
 #include "Application.h"
 #include "Label.h"
@@ -14,12 +16,17 @@
 
 namespace {
 
+// Made once, on the heap: its windows must go while the test's QApplication still exists.
 TApplication& TheApplication() {
     static int argc = 1;
     static char name[] = "chromakod-test";
     static char* argv[] = {name, nullptr};
-    static TApplication application(argc, argv);
-    return application;
+    static TApplication* application = [] {
+        auto* made = new TApplication(argc, argv);
+        qAddPostRoutine([] { delete Application; });
+        return made;
+    }();
+    return *application;
 }
 
 }  // namespace
@@ -60,8 +67,22 @@ TModalAnswerer::TModalAnswerer(std::function<void(QWidget*)> answer, int waitMil
     poller->timer.start(PollMilliseconds);
 }
 
-TModalAnswerer::~TModalAnswerer() { delete poller; }
+TModalAnswerer::~TModalAnswerer() {
+    delete poller;
+}
 
-TShape* FindShape(const QString& name) { return frmMain->Client()->findChild<TShape*>(name); }
+TShape* FindShape(const QString& name) {
+    return frmMain->Client()->findChild<TShape*>(name);
+}
 
-TLabel* FindLabel(const QString& name) { return frmMain->Client()->findChild<TLabel*>(name); }
+TLabel* FindLabel(const QString& name) {
+    return frmMain->Client()->findChild<TLabel*>(name);
+}
+
+void DoubleClick(QWidget* target, Qt::MouseButton button, QPoint at) {
+    if (at.isNull()) {
+        at = target->rect().center();
+    }
+    QWidget* window = target->window();
+    QTest::mouseDClick(window->windowHandle(), button, {}, target->mapTo(window, at));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <functional>
 
@@ -16,7 +17,7 @@ void StartProgram(unsigned seed);
 // modal widget and must close it (click a button or press a key). Returns false if no modal
 // widget appeared within the wait.
 class TModalAnswerer {
-public:
+  public:
     explicit TModalAnswerer(std::function<void(QWidget*)> answer, int waitMilliseconds = 5000);
     ~TModalAnswerer();
     TModalAnswerer(const TModalAnswerer&) = delete;
@@ -24,11 +25,16 @@ public:
 
     bool Answered() const { return answered; }
 
-private:
+  private:
     bool answered = false;
     struct Poller;
     Poller* poller;
 };
+
+// A double-click as the window system delivers it: press, release, press, release in quick
+// succession, which Qt turns into press, release, double-click, release for the widget.
+// (QTest's widget overload sends the double-click event alone.)
+void DoubleClick(QWidget* target, Qt::MouseButton button, QPoint at = QPoint());
 
 TShape* FindShape(const QString& name);
 TLabel* FindLabel(const QString& name);

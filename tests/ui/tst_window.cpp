@@ -2,6 +2,7 @@
 // circles take presses, and leaving the program.
 
 #include <QAction>
+#include <QDir>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 
 #include "Application.h"
 #include "Image.h"
+#include "Picture.h"
 #include "Label.h"
 #include "Palette.h"
 #include "Shape.h"
@@ -58,6 +60,7 @@ class WindowTest : public QObject {
     void hiddenShapeIgnoresPresses();
     void shapeTakesPressesAnywhereInItsSquare_data();
     void shapeTakesPressesAnywhereInItsSquare();
+    void picturesAreDecodedOnFirstPaint();
     void exitEndsTheEventLoop();
 };
 
@@ -246,6 +249,31 @@ void WindowTest::shapeTakesPressesAnywhereInItsSquare() {
     }
     QCOMPARE(presses.count(), mouseDowns);
     QCOMPARE(presses.first().at(0).value<TShape*>(), cell);
+}
+
+// Also leaves a screenshot in the build folder for a person to look at.
+void WindowTest::picturesAreDecodedOnFirstPaint() {
+    auto* field = qobject_cast<TImage*>(Component(QStringLiteral("imgComputerField")));
+    auto board = std::dynamic_pointer_cast<TJpegPicture>(field->Picture());
+    QVERIFY(board != nullptr);
+    QCOMPARE(board->NaturalSize(), QSize(242, 418));
+    QVERIFY(!board->IsDecoded());
+
+    const QImage shot = frmMain->grab().toImage();
+    QVERIFY(board->IsDecoded());
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    QVERIFY(shot.save(QStringLiteral(SCREENSHOT_DIR "/main-window.png")));
+
+    const QPoint client = frmMain->Client()->pos();
+    auto pixel = [&](int x, int y) { return shot.pixelColor(client + QPoint(x, y)); };
+    // A hole of an empty row is dark; the board face around it is crimson; the strip the
+    // board picture leaves uncovered at the right of its box stays white.
+    QVERIFY(pixel(16 + 32, 24 + 104).lightness() < 60);
+    const QColor face = pixel(16 + 5, 24 + 90);
+    QVERIFY2(face.red() > 2 * face.green() && face.red() > 2 * face.blue(), qPrintable(face.name()));
+    QCOMPARE(pixel(16 + 250, 24 + 200), QColor(Qt::white));
+    // The user's secret cells sit on the code-row picture in colour 1.
+    QCOMPARE(pixel(359 + 12, 460 + 12), ToQColor(CodeColor(1)));
 }
 
 void WindowTest::exitEndsTheEventLoop() {

@@ -53,6 +53,11 @@ class TMessageDialog : public QMessageBox {
     bool answerRequired;
 };
 
+void LabelButton(QAbstractButton* button, const QString& caption) {
+    button->setText(caption);
+    button->setIcon(QIcon());
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) {
@@ -95,6 +100,9 @@ TModalResult TApplication::MessageBox(const QString& text, const QString& captio
     box.setText(text);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
+    // The interface is Russian whatever the desktop's language; plain captions, no icons.
+    LabelButton(box.button(QMessageBox::Yes), QStringLiteral("Да"));
+    LabelButton(box.button(QMessageBox::No), QStringLiteral("Нет"));
     return box.exec() == QMessageBox::No ? TModalResult::No : TModalResult::Yes;
 }
 
@@ -121,6 +129,7 @@ void ShowMessage(const QString& text) {
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
+    LabelButton(box.button(QMessageBox::Ok), QStringLiteral("OK"));
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
 }

@@ -2,11 +2,25 @@
 
 #include "DialogForm.h"
 
+class TButton;
+class TImage;
+class TLabel;
+class TPanel;
+
+// The About box: the logo, the program's name and two credit lines.
 class TfrmAbout : public TDialogForm {
     Q_OBJECT
 
-public:
+  public:
     TfrmAbout();
+
+  private:
+    TPanel* Panel;
+    TImage* imgLogo;
+    TLabel* lblProductName;
+    TLabel* lblAuthor;
+    TLabel* lblEmail;
+    TButton* btnOK;
 };
 
 extern TfrmAbout* frmAbout;

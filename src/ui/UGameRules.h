@@ -2,11 +2,19 @@
 
 #include "DialogForm.h"
 
+class TButton;
+class TMemo;
+
+// The rules of the game, shown from the help menu.
 class TfrmGameRules : public TDialogForm {
     Q_OBJECT
 
-public:
+  public:
     TfrmGameRules();
+
+  private:
+    TMemo* mmGameRules;
+    TButton* btnOK;
 };
 
 extern TfrmGameRules* frmGameRules;

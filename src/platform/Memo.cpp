@@ -1,0 +1,39 @@
+#include "Memo.h"
+
+#include <QKeyEvent>
+
+namespace {
+const QString LineBreak = QStringLiteral("\n");
+}
+
+TMemo::TMemo(QWidget* parent, const QString& name, const QRect& box) : QPlainTextEdit(parent) {
+    setObjectName(name);
+    setGeometry(box);
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setReadOnly(true);
+    // Selectable by keyboard too, so a focused box shows its caret.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WordWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Window);
+}
+
+void TMemo::SetLines(const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines) {
+        text += line + LineBreak;
+    }
+    setPlainText(text);
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}

@@ -1,0 +1,6 @@
+# The pieces the Rules and About dialogs are made of.
+target_sources(chromakod_platform PRIVATE
+    Button.cpp Button.h
+    Memo.cpp Memo.h
+    Panel.cpp Panel.h
+)

@@ -1,6 +1,6 @@
 #include "Button.h"
 
-#include <QDialog>
+#include "DialogForm.h"
 
 TButton::TButton(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
                  TModalResult modalResult)
@@ -11,17 +11,9 @@ TButton::TButton(QWidget* parent, const QString& name, const QString& caption, c
     connect(this, &QPushButton::clicked, this, &TButton::EndDialog);
 }
 
-// TDialogForm::ShowModal reads Accepted as OK and any other end as Cancel.
 void TButton::EndDialog() {
-    auto* dialog = qobject_cast<QDialog*>(window());
-    if (dialog == nullptr || modalResult == TModalResult::None) {
-        return;
+    auto* dialog = qobject_cast<TDialogForm*>(window());
+    if (dialog != nullptr && modalResult != TModalResult::None) {
+        dialog->SetModalResult(modalResult);
     }
-    dialog->done(modalResult == TModalResult::OK ? QDialog::Accepted : QDialog::Rejected);
-}
-
-void UseButtonFaceBackground(QWidget* window) {
-    QPalette colors = window->palette();
-    colors.setColor(QPalette::Window, colors.color(QPalette::Button));
-    window->setPalette(colors);
 }

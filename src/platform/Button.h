@@ -17,6 +17,3 @@ class TButton : public QPushButton {
 
     TModalResult modalResult;
 };
-
-// Dialogs are painted in the colour of their buttons' faces.
-void UseButtonFaceBackground(QWidget* window);

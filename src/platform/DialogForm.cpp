@@ -15,12 +15,24 @@ TDialogForm::TDialogForm(const QString& name, const QString& caption, QSize clie
     setWindowTitle(caption);
     setFixedSize(clientSize);
     setFont(TahomaFont(DialogFontPixels));
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, colors.color(QPalette::Button));
+    setPalette(colors);
     setModal(true);
 }
 
 TModalResult TDialogForm::ShowModal() {
-    CenterOnScreen(this);
     return exec() == QDialog::Accepted ? TModalResult::OK : TModalResult::Cancel;
+}
+
+void TDialogForm::SetModalResult(TModalResult result) {
+    done(result == TModalResult::OK ? QDialog::Accepted : QDialog::Rejected);
+}
+
+// Centred once shown, when the size of the window frame is known.
+void TDialogForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CenterOnScreen(this);
 }
 
 void TDialogForm::keyPressEvent(QKeyEvent* event) {

@@ -4,8 +4,8 @@
 
 #include "Application.h"
 
-// A fixed-size modal dialog with only a close box. It has no cancel button, so Esc does not
-// close it; the close box ends it with Cancel.
+// A fixed-size modal dialog in the colour of button faces, with only a close box. It has no
+// cancel button, so Esc does not close it; the close box ends it with Cancel.
 class TDialogForm : public QDialog {
     Q_OBJECT
 
@@ -13,7 +13,10 @@ class TDialogForm : public QDialog {
     TDialogForm(const QString& name, const QString& caption, QSize clientSize);
 
     TModalResult ShowModal();
+    // Ends the modal loop; ShowModal then returns this result.
+    void SetModalResult(TModalResult result);
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

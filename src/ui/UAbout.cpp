@@ -50,7 +50,6 @@ TLabel* MakeCreditLabel(TPanel* panel, const QString& name, const QRect& box,
 
 TfrmAbout::TfrmAbout()
     : TDialogForm(QStringLiteral("frmAbout"), QStringLiteral("О программе"), ClientSize) {
-    UseButtonFaceBackground(this);
     Panel = new TPanel(this, QStringLiteral("Panel"), PanelBox);
     imgLogo = new TImage(Panel, QStringLiteral("imgLogo"), LogoBox);
     imgLogo->SetPicture(std::make_shared<TBitmapPicture>(LogoResource));

@@ -38,7 +38,6 @@ const QStringList RulesLines = {
 
 TfrmGameRules::TfrmGameRules()
     : TDialogForm(QStringLiteral("frmGameRules"), QStringLiteral("Правила игры"), ClientSize) {
-    UseButtonFaceBackground(this);
     mmGameRules = new TMemo(this, QStringLiteral("mmGameRules"), RulesBox);
     mmGameRules->SetLines(RulesLines);
     btnOK =

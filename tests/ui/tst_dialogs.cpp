@@ -160,8 +160,6 @@ class TestDialogs : public QObject {
   private slots:
     void init() { StartProgram(Seed); }
     // The windows must go before the QApplication that QTEST_MAIN made on the stack.
-    void cleanupTestCase() { Application->DestroyForms(); }
-
     void opensModallyWithTheSameContentEachTime_data() { AddBothDialogs(); }
     void opensModallyWithTheSameContentEachTime() {
         QFETCH(QString, menuItem);
@@ -393,7 +391,6 @@ class TestDialogs : public QObject {
         QCOMPARE(background, buttonFace);
         // The dialog is placed before it is shown, when Qt does not know the frame yet; placed
         // again once shown, it lands on the centre exactly.
-        QEXPECT_FAIL("", "TDialogForm centres the window before its frame is known", Continue);
         QCOMPARE(centre, screenCentre);
     }
 

@@ -117,9 +117,6 @@ void TApplication::Adopt(QWidget* form) {
 }
 
 void TApplication::ShowForm(QWidget* form) {
-    form->ensurePolished();
-    form->adjustSize();
-    CenterOnScreen(form);
     form->show();
 }
 

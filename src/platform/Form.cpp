@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLayout>
 
+#include "Application.h"
+
 int VirtualKeyOf(int qtKey) {
     constexpr int VK_ESCAPE = 27;
     constexpr int VK_SPACE = 32;
@@ -40,4 +42,13 @@ TForm::TForm(const QString& name, const QString& caption, QSize clientSize)
 void TForm::keyPressEvent(QKeyEvent* event) {
     FormKeyDown(VirtualKeyOf(event->key()));
     QMainWindow::keyPressEvent(event);
+}
+
+// Centred on its first showing, when the size of the window frame is known.
+void TForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!placed) {
+        placed = true;
+        CenterOnScreen(this);
+    }
 }

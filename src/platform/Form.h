@@ -26,8 +26,10 @@ class TForm : public QMainWindow {
     void SetShowsAtCreation(bool shows) { showsAtCreation = shows; }
     virtual void FormKeyDown(int key) { (void)key; }
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     QWidget* client;
+    bool placed = false;
     bool showsAtCreation = false;
 };

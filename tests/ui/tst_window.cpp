@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -202,6 +203,8 @@ void WindowTest::windowHasAFixedSizeAndTitle() {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
+    const QPoint screenCentre = frmMain->screen()->availableGeometry().center();
+    QVERIFY((frmMain->frameGeometry().center() - screenCentre).manhattanLength() <= 1);
     const QSize before = frmMain->size();
     frmMain->resize(before + QSize(100, 100));
     QCOMPARE(frmMain->size(), before);

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "Application.h"
+#include "BoardNarrator.h"
 #include "Fonts.h"
 #include "Image.h"
 #include "Label.h"
@@ -91,6 +92,9 @@ TfrmMain::TfrmMain() : TForm(QStringLiteral("frmMain"), Title, ClientSize) {
     Client()->setPalette(background);
     Client()->setAutoFillBackground(true);
     SetShowsAtCreation(true);
+    narrator = std::make_unique<TBoardNarrator>(
+        *this, TBoardNarrator::TBoard{ComputerCells, UserCells, ComputerPegs, UserPegs,
+                                      ComputerChoice, UserChoice, Questions});
     CreateMenu();
     CreateComponents();
 }
@@ -224,6 +228,7 @@ void TfrmMain::mnNewGameClick() {
         SetUserCodeColor(i, 1);
     }
     ComputerCode = MakeRandomCode();
+    narrator->Refresh();
 }
 
 void TfrmMain::mnExitClick() {
@@ -262,11 +267,13 @@ void TfrmMain::ComputerShapeMouseDown(TShape* sender) {
 void TfrmMain::SetUserCodeColor(int position, TColor color) {
     UserCode[position] = color;
     UserChoice[position]->SetBrushColor(CodeColor(color));
+    narrator->Refresh();
 }
 
 void TfrmMain::SetUserMoveColor(int row, int position, TColor color) {
     UserMoves[row][position] = color;
     ComputerCells[row][position]->SetBrushColor(CodeColor(color));
+    narrator->Refresh();
 }
 
 void TfrmMain::FormKeyDown(int key) {
@@ -318,6 +325,8 @@ void TfrmMain::PlayRow() {
         ShowPegs(UserPegs[row], ComputerScores[row]);
     }
     MoveCount = static_cast<std::uint8_t>(row + 1);
+    // Before any message box, so the board can be read while it is up.
+    narrator->Refresh();
     DecideRow(row);
     if (MoveCount >= AttemptCount) {
         RevealComputerCode();
@@ -367,6 +376,7 @@ void TfrmMain::RevealComputerCode() {
         Questions[i]->hide();
         ComputerChoice[i]->SetBrushColor(CodeColor(ComputerCode[i]));
     }
+    narrator->Refresh();
 }
 
 void TfrmMain::PrepareRow(int row) {
@@ -376,4 +386,5 @@ void TfrmMain::PrepareRow(int row) {
     for (TShape* cell : ComputerCells[row]) {
         cell->show();
     }
+    narrator->Refresh();
 }

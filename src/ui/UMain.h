@@ -7,6 +7,7 @@
 #include "UComputerMoves.h"
 
 class QAction;
+class TBoardNarrator;
 class TImage;
 class TLabel;
 class TShape;
@@ -91,6 +92,9 @@ class TfrmMain : public TForm {
     TCodeShapes ComputerChoice{};
     TCodeShapes UserChoice{};
     std::array<TLabel*, PositionCount> Questions{};
+
+    // Keeps the board's accessible names in step with what it shows.
+    std::unique_ptr<TBoardNarrator> narrator;
 };
 
 extern TfrmMain* frmMain;

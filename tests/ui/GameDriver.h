@@ -15,6 +15,14 @@
 #include "Colors.h"
 #include "UComputerMoves.h"
 
+// The game's words, written out again here so that the tests hold the program to them.
+inline const QString CaptionText = QStringLiteral("Хромакод");
+inline const QString RefusalText = QStringLiteral("Выберите разные цвета!");
+inline const QString DrawText = QStringLiteral("Ничья!");
+inline const QString UserWinsText = QStringLiteral("Вы выиграли!");
+inline const QString ComputerWinsText = QStringLiteral("Компьютер выиграл.");
+inline const QString PlayOnQuestion = QStringLiteral("Компьютер выиграл. Хотите доиграть?");
+
 enum class TPress { Left, Right, Middle, DoubleClick };
 enum class TAnswer { Yes, No };
 
@@ -123,7 +131,8 @@ TCode RulesComputerMove(int rowsPlayed, const TMoves& moves, const TScores& scor
 TColor ColorNumberOf(TScreenColor color);
 
 // The codes the game's random source will draw next, without disturbing it: the source is
-// replayed from `seed` through the `drawnSoFar` codes the game has already drawn.
+// replayed from `seed` through the `drawnSoFar` codes the game has already drawn, and left
+// there, so `drawnSoFar` must be where the game stands.
 std::vector<TCode> CodesDrawnAfter(unsigned seed, int drawnSoFar, int count);
 
 // The first secret (in enumeration order) that the computer, opening with `firstGuess`, finds

@@ -13,17 +13,11 @@ namespace {
 
 constexpr unsigned Seed = 11;
 
-const QString Caption = QStringLiteral("Хромакод");
-const QString Refusal = QStringLiteral("Выберите разные цвета!");
-const QString Draw = QStringLiteral("Ничья!");
-const QString UserWins = QStringLiteral("Вы выиграли!");
-const QString ComputerWins = QStringLiteral("Компьютер выиграл.");
-const QString PlayOn = QStringLiteral("Компьютер выиграл. Хотите доиграть?");
-
 // Late enough that the computer asks nothing while the tests set up their rows.
 constexpr int ComputerRowForSetups = 5;
 
-// Codes the game draws from its random source before the first row: the computer's secret.
+// Codes the game's random source gives: the computer's secret at every new game, then the
+// computer's first guess on row 1.
 constexpr int CodesDrawnByNewGame = 1;
 constexpr int CodesDrawnByFirstRow = 1;
 
@@ -31,6 +25,7 @@ const TCode Untouched{{1, 1, 1, 1}};
 
 enum class TStage { Choosing, FirstRow, ThirdRow, PlayingOn, Over };
 
+// Call only before row 1 is played: the look-ahead leaves the source where a new game left it.
 TCode ComputerFirstGuess() {
     return CodesDrawnAfter(Seed, CodesDrawnByNewGame, 1).front();
 }
@@ -43,7 +38,7 @@ TCode UserSecretFoundOnRow(int row) {
     return *secret;
 }
 
-// The computer's board: every circle there belongs to the user's board unless it is a secret cell.
+// The user's board holds the computer's guesses and their pegs; the user's secret row is apart.
 bool OnUserBoard(const QString& name) {
     return name.startsWith(QStringLiteral("shpUser")) &&
            !name.startsWith(QStringLiteral("shpUserChoice"));
@@ -110,7 +105,6 @@ TBoardExpectation GameTest::ReachStage(TStage stage) {
     const bool playOn = stage == TStage::PlayingOn;
     player.ChooseSecret(playOn ? firstGuess : UserSecretFoundOnRow(ComputerRowForSetups));
     player.PressEnter();
-    board.rowOpen = true;
     const TCode secret = frmMain->SecretOfComputer();
     const int rows = stage == TStage::ThirdRow ? 2 : stage == TStage::FirstRow ? 0 : 1;
     player.AnswerQuestionsWith(TAnswer::Yes);
@@ -121,6 +115,7 @@ TBoardExpectation GameTest::ReachStage(TStage stage) {
     board.userRows = board.computerRows = rows;
     board.rowOpen = stage != TStage::Over;
     board.secretShown = stage == TStage::Over;
+    CheckBoard(board);
     return board;
 }
 
@@ -133,9 +128,9 @@ void GameTest::CheckOnlyBox(const std::vector<TBoxSeen>& boxes, const QString& t
     QCOMPARE(boxes.size(), std::size_t{1});
     const TBoxSeen& box = boxes.front();
     QCOMPARE(box.text, text);
-    QCOMPARE(box.caption, Caption);
+    QCOMPARE(box.caption, CaptionText);
     QVERIFY2(box.secretHidden, "the computer's secret showed while the box was up");
-    if (text == PlayOn) {
+    if (text == PlayOnQuestion) {
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         QVERIFY(box.yesIsDefault);
         QVERIFY2(box.refusesEscapeAndClose, "the question closed without an answer");
@@ -181,7 +176,7 @@ void GameTest::refusalsLeaveEverythingAsItWas() {
     choosing ? player.ChooseSecret(input) : player.EnterGuess(row, input);
 
     const TWindowSnapshot before = TakeSnapshot();
-    CheckOnlyBox(player.PressKey(Qt::Key(key), modifiers), Refusal);
+    CheckOnlyBox(player.PressKey(Qt::Key(key), modifiers), RefusalText);
     const TWindowSnapshot after = TakeSnapshot();
     QVERIFY2(after == before, qPrintable(DifferencesBetween(before, after)));
 
@@ -201,25 +196,27 @@ void GameTest::endings_data() {
     QTest::addColumn<int>("rowsAnsweredByComputer");
 
     const QString none;
-    QTest::newRow("user wins on row 1") << 3 << 1 << TAnswer::No << QStringList{UserWins} << 1;
+    QTest::newRow("user wins on row 1") << 3 << 1 << TAnswer::No << QStringList{UserWinsText} << 1;
     QTest::newRow("user wins on row 4 before the computer")
-        << 5 << 4 << TAnswer::No << QStringList{none, none, none, UserWins} << 4;
-    QTest::newRow("draw on row 1") << 1 << 1 << TAnswer::No << QStringList{Draw} << 1;
-    QTest::newRow("draw on row 3") << 3 << 3 << TAnswer::No << QStringList{none, none, Draw} << 3;
+        << 5 << 4 << TAnswer::No << QStringList{none, none, none, UserWinsText} << 4;
+    QTest::newRow("draw on row 1") << 1 << 1 << TAnswer::No << QStringList{DrawText} << 1;
+    QTest::newRow("draw on row 3")
+        << 3 << 3 << TAnswer::No << QStringList{none, none, DrawText} << 3;
     QTest::newRow("draw on row 6")
-        << 6 << 6 << TAnswer::No << QStringList{none, none, none, none, none, Draw} << 6;
+        << 6 << 6 << TAnswer::No << QStringList{none, none, none, none, none, DrawText} << 6;
     QTest::newRow("computer wins on row 6 and asks nothing")
-        << 6 << 0 << TAnswer::No << QStringList{none, none, none, none, none, ComputerWins} << 6;
+        << 6 << 0 << TAnswer::No << QStringList{none, none, none, none, none, ComputerWinsText}
+        << 6;
     QTest::newRow("computer wins on row 2, the user stops")
-        << 2 << 0 << TAnswer::No << QStringList{none, PlayOn} << 2;
+        << 2 << 0 << TAnswer::No << QStringList{none, PlayOnQuestion} << 2;
     QTest::newRow("computer wins on row 5, the user stops")
-        << 5 << 0 << TAnswer::No << QStringList{none, none, none, none, PlayOn} << 5;
+        << 5 << 0 << TAnswer::No << QStringList{none, none, none, none, PlayOnQuestion} << 5;
     QTest::newRow("computer wins on row 1, the user plays on and finds the code on row 3")
-        << 1 << 3 << TAnswer::Yes << QStringList{PlayOn, none, none} << 1;
+        << 1 << 3 << TAnswer::Yes << QStringList{PlayOnQuestion, none, none} << 1;
     QTest::newRow("computer wins on row 4, the user plays on and finds the code on row 6")
-        << 4 << 6 << TAnswer::Yes << QStringList{none, none, none, PlayOn, none, none} << 4;
+        << 4 << 6 << TAnswer::Yes << QStringList{none, none, none, PlayOnQuestion, none, none} << 4;
     QTest::newRow("computer wins on row 2, the user plays on and never finds the code")
-        << 2 << 0 << TAnswer::Yes << QStringList{none, PlayOn, none, none, none, none} << 2;
+        << 2 << 0 << TAnswer::Yes << QStringList{none, PlayOnQuestion, none, none, none, none} << 2;
 }
 
 void GameTest::endings() {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <string>
 
@@ -21,6 +22,9 @@ const QString ComputerCellPrefix = QStringLiteral("shpComputer");
 const QString ComputerPegPrefix = QStringLiteral("shpComputerRes");
 const QString UserCellPrefix = QStringLiteral("shpUser");
 const QString UserPegPrefix = QStringLiteral("shpUserRes");
+const QString UserChoicePrefix = QStringLiteral("shpUserChoice");
+const QString ComputerChoicePrefix = QStringLiteral("shpComputerChoice");
+const QString QuestionPrefix = QStringLiteral("lblQuestion");
 
 QString CellName(const QString& prefix, int row, int position) {
     return prefix + QString::number(row) + QString::number(position);
@@ -32,9 +36,8 @@ QString ItemName(const QString& prefix, int position) {
 
 bool SecretIsHidden() {
     for (int i = 1; i <= PositionCount; ++i) {
-        if (!FindLabel(ItemName(QStringLiteral("lblQuestion"), i))->isVisible() ||
-            FindShape(ItemName(QStringLiteral("shpComputerChoice"), i))->BrushColor() !=
-                HiddenSecretColor) {
+        if (!FindLabel(ItemName(QuestionPrefix, i))->isVisible() ||
+            FindShape(ItemName(ComputerChoicePrefix, i))->BrushColor() != HiddenSecretColor) {
             return false;
         }
     }
@@ -140,12 +143,12 @@ void CheckComputerRows(const TBoardExpectation& expected, QStringList& problems)
 
 void CheckSecretRows(const TBoardExpectation& expected, QStringList& problems) {
     for (int i = 1; i <= PositionCount; ++i) {
-        const QString question = ItemName(QStringLiteral("lblQuestion"), i);
+        const QString question = ItemName(QuestionPrefix, i);
         if (FindLabel(question)->isVisible() == expected.secretShown) {
             problems << question + (expected.secretShown ? QStringLiteral(" is visible")
                                                          : QStringLiteral(" is hidden"));
         }
-        const QString computerCell = ItemName(QStringLiteral("shpComputerChoice"), i);
+        const QString computerCell = ItemName(ComputerChoicePrefix, i);
         const TScreenColor computerColor = expected.secretShown
                                                ? CodeColor(frmMain->SecretOfComputer()[i - 1])
                                                : HiddenSecretColor;
@@ -153,7 +156,7 @@ void CheckSecretRows(const TBoardExpectation& expected, QStringList& problems) {
         if (!shape->isVisible() || shape->BrushColor() != computerColor) {
             problems << computerCell + QStringLiteral(" does not show what it should");
         }
-        const QString userCell = ItemName(QStringLiteral("shpUserChoice"), i);
+        const QString userCell = ItemName(UserChoicePrefix, i);
         shape = FindShape(userCell);
         if (!shape->isVisible() ||
             shape->BrushColor() != CodeColor(frmMain->SecretOfUser()[i - 1])) {
@@ -174,15 +177,36 @@ QString NamePrefixOf(const QString& name) {
 TColor* EditedColor(TWindowSnapshot& snapshot, const QString& name) {
     const QString prefix = NamePrefixOf(name);
     const QString digits = name.mid(prefix.size());
-    if (prefix == QStringLiteral("shpUserChoice")) {
+    if (prefix == UserChoicePrefix) {
         return &snapshot.userCode[digits.toInt() - 1];
     }
-    if (prefix == QStringLiteral("shpComputer")) {
+    if (prefix == ComputerCellPrefix) {
         const int row = digits.left(1).toInt();
         const int position = digits.mid(1).toInt();
         return &snapshot.userMoves[row - 1][position - 1];
     }
     return nullptr;
+}
+
+// The offscreen platform says this for every message box it shows, which drowns the test log.
+const QLatin1String OffscreenBoxNoise("This plugin does not support propagateSizeHints()");
+QtMessageHandler passOnMessage = nullptr;
+
+void DropOffscreenBoxNoise(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (message != OffscreenBoxNoise && passOnMessage != nullptr) {
+        passOnMessage(type, context, message);
+    }
+}
+
+// Qt Test installs its own handler when the run starts; this goes in front of it, on the
+// first event of the run.
+void QuietOffscreenBoxes() {
+    static const bool installed = [] {
+        passOnMessage = qInstallMessageHandler(DropOffscreenBoxNoise);
+        return true;
+    }();
+    (void)installed;
 }
 
 Qt::MouseButton ButtonOf(TPress press) {
@@ -212,6 +236,7 @@ std::vector<TBoxSeen> TBoxAnswerer::TakeSeen() {
 
 // A dialog's exec() shows it and then runs its own loop; the answer is queued for that loop.
 bool TBoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
+    QuietOffscreenBoxes();
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->isWindow() && widget->isModal()) {
@@ -267,8 +292,21 @@ void TGamePlayer::Press(const QString& shapeName, TPress press) {
     }
 }
 
+void TGamePlayer::QueuePress(const QString& shapeName) {
+    TShape* shape = FindShape(shapeName);
+    QVERIFY2(shape != nullptr, qPrintable(shapeName));
+    QWindow* window = frmMain->windowHandle();
+    const QPointF at = shape->mapTo(frmMain, QPointF(shape->rect().center()));
+    const QPointF global = window->mapToGlobal(at);
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+        QCoreApplication::postEvent(
+            window, new QMouseEvent(type, at, at, global, Qt::LeftButton, buttons, Qt::NoModifier));
+    }
+}
+
 void TGamePlayer::PressUserChoice(int position, TPress press) {
-    Press(ItemName(QStringLiteral("shpUserChoice"), position), press);
+    Press(ItemName(UserChoicePrefix, position), press);
 }
 
 void TGamePlayer::PressComputerCell(int row, int position, TPress press) {
@@ -288,7 +326,7 @@ void TGamePlayer::PressUntilShown(const QString& shapeName, TColor color) {
 
 void TGamePlayer::ChooseSecret(TCode code) {
     for (int position = 1; position <= PositionCount; ++position) {
-        PressUntilShown(ItemName(QStringLiteral("shpUserChoice"), position), code[position - 1]);
+        PressUntilShown(ItemName(UserChoicePrefix, position), code[position - 1]);
     }
 }
 

@@ -62,6 +62,9 @@ class TGamePlayer {
     void Press(const QString& shapeName, TPress press = TPress::Left);
     void PressUserChoice(int position, TPress press = TPress::Left);
     void PressComputerCell(int row, int position, TPress press = TPress::Left);
+    // Puts a left press and release at the shape's place into the window's queue, as a player
+    // clicking while the program is busy; whatever is there when the queue is next served gets it.
+    void QueuePress(const QString& shapeName);
 
     // Presses each of the user's secret cells until it shows the colour of `code`.
     void ChooseSecret(TCode code);

@@ -82,6 +82,8 @@ class GameTest : public QObject {
     void pressesOnCircles();
     void keys_data();
     void keys();
+    void pressesQueuedDuringARowActAfterIt_data();
+    void pressesQueuedDuringARowActAfterIt();
     void newGameStartsAgainFromAnyStage_data();
     void newGameStartsAgainFromAnyStage();
 
@@ -415,6 +417,28 @@ void GameTest::keys() {
     }
     board.rowOpen = true;
     CheckBoard(board);
+}
+
+void GameTest::pressesQueuedDuringARowActAfterIt_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("colorsAdvanced");
+    QTest::newRow("on the next row, hidden when pressed") << QStringLiteral("shpComputer23") << 1;
+    QTest::newRow("on the row being played") << QStringLiteral("shpComputer12") << 0;
+}
+
+// The computer's search blocks the window; presses made meanwhile are served when the row is
+// done, by the circle that lies under them then.
+void GameTest::pressesQueuedDuringARowActAfterIt() {
+    QFETCH(QString, target);
+    QFETCH(int, colorsAdvanced);
+    ReachStage(TStage::FirstRow);
+    player.EnterGuess(1, WrongGuess(1, frmMain->SecretOfComputer()));
+    player.QueuePress(target);
+    QVERIFY(player.PressEnter().empty());
+    const TWindowSnapshot expected = WithColorAdvanced(TakeSnapshot(), target, colorsAdvanced);
+    QCoreApplication::processEvents();
+    const TWindowSnapshot after = TakeSnapshot();
+    QVERIFY2(after == expected, qPrintable(DifferencesBetween(expected, after)));
 }
 
 void GameTest::newGameStartsAgainFromAnyStage_data() {

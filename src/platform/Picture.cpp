@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QResource>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,7 +11,14 @@
 
 namespace {
 
+// Compiled-in resources stay for the whole run and rcc keeps JPEG data uncompressed, so the
+// bytes are used where they lie instead of being copied (the @2x ones are rarely decoded).
 QByteArray ReadResource(const QString& path) {
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       resource.size());
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
@@ -76,7 +84,9 @@ const QImage& TJpegPicture::Pixels(Source& source) {
                           rgb, error)) {
             const QImage view(rgb.data(), header.Width, header.Height, header.Width * 3,
                               QImage::Format_RGB888);
-            source.pixels = view.copy();
+            // Kept in the backing store's own format: drawing it is then a plain copy, with no
+            // conversion (and no conversion threads) on every repaint.
+            source.pixels = view.convertToFormat(QImage::Format_RGB32);
         } else {
             source.decodeFailed = true;
             ReportFailure(source.path, error);

@@ -45,6 +45,12 @@ TDraws ReplayDraws() {
     return draws;
 }
 
+// The computer's history after the slowest first row.
+void SlowestFirstRow(TMoves& moves, TScores& scores) {
+    moves[FirstRow] = ReplayDraws().computerFirstGuess;
+    scores[FirstRow] = SlowestFirstScore;
+}
+
 // A secret that scores the computer's first guess 3 white, 0 grey, and that its second guess
 // does not find (a win would stop the game with a question); two guesses of the user's that do
 // not find the computer's secret.
@@ -52,8 +58,7 @@ std::optional<TScenario> SlowestScenario() {
     const TDraws draws = ReplayDraws();
     TMoves moves{};
     TScores scores{};
-    moves[FirstRow] = draws.computerFirstGuess;
-    scores[FirstRow] = SlowestFirstScore;
+    SlowestFirstRow(moves, scores);
     const TCode computerSecond = ComputerMove(SecondRow, moves, scores);
     TScenario scenario;
     bool secretFound = false;
@@ -151,6 +156,17 @@ void BM_EnterAfterSlowestFirstRow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EnterAfterSlowestFirstRow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same row's search alone, so the table shows what the window adds to it.
+void BM_SearchOfThatRow(benchmark::State& state) {
+    TMoves moves{};
+    TScores scores{};
+    SlowestFirstRow(moves, scores);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ComputerMove(SecondRow, moves, scores));
+    }
+}
+BENCHMARK(BM_SearchOfThatRow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

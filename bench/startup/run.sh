@@ -30,7 +30,9 @@ echo "Start-up under Xvfb, median of $runs runs each:"
     "chromakod=$build/src/app/chromakod" "empty window=$build/bench/startup/empty_window"
 
 echo
-echo "Enter to the next row ready, after the slowest first row (median of $runs repetitions):"
+echo "Enter to the next row ready after the slowest first row, and that row's search alone"
+echo "(median of $runs repetitions):"
 "${bare_session[@]}" "$build/bench/startup/bench_enter" \
-    --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true 2>/dev/null |
+    --benchmark_repetitions="$runs" --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true 2>/dev/null |
     grep -E '^(Benchmark|-+$|.*_median)'

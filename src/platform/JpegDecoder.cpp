@@ -63,6 +63,14 @@ bool AcceptHeader(const jpeg_decompress_struct& info, TJpegHeader& header, std::
                 " colour components, expected " + std::to_string(kRgbComponents);
         return false;
     }
+    // Failing on warnings catches missing data only in one Huffman-coded scan: libjpeg feeds an
+    // arithmetic-coded scan zeros past its end without a warning, and never asks for the scans
+    // missing from a picture spread over several. Such a picture could come back partly made
+    // up, so it is refused, whole or not. The header is read up to the first scan's.
+    if (info.arith_code || info.progressive_mode || info.comps_in_scan < info.num_components) {
+        error = "picture is not coded in one Huffman scan of all its colours";
+        return false;
+    }
     return true;
 }
 

@@ -47,8 +47,21 @@ fuzz() {
 
 stage "Release build and tests" release
 stage "sanitizer build and tests" sanitizers
+
+# Memcheck and the fuzzer each keep about one core busy for a minute or so: side by side they
+# take little more than the longer of the two. The fuzzer's report follows memcheck's.
+fuzz_log=$(mktemp)
+fuzz >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
 stage "memcheck" memcheck
-stage "fuzzing" fuzz
+echo "== fuzzing"
+fuzz_status=0
+wait "$fuzz_pid" || fuzz_status=$?
+cat "$fuzz_log"
+rm -f "$fuzz_log"
+if [[ $fuzz_status -ne 0 ]]; then
+    failed+=("fuzzing")
+fi
 
 if [[ ${#failed[@]} -gt 0 ]]; then
     printf 'FAILED: %s\n' "${failed[@]}"

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QStringList>
 
+#include "BoardCaptions.h"
 #include "Image.h"
 #include "Label.h"
 #include "Palette.h"
@@ -11,10 +12,6 @@
 #include "UMain.h"
 
 namespace {
-
-// Named as the headers over the two boards name them.
-const QString ComputerSide = QStringLiteral("Компьютер");
-const QString UserSide = QStringLiteral("Пользователь");
 
 const QString CellText = QStringLiteral("%1, ряд %2, позиция %3: %4");
 const QString PegText = QStringLiteral("%1, ряд %2, фишка %3: %4");
@@ -118,8 +115,8 @@ TBoardNarrator::TBoardNarrator(const TfrmMain& form, const TBoard& board)
 }
 
 void TBoardNarrator::Refresh() const {
-    NarrateBoard(ComputerSide, board.computerCells, board.computerPegs, true);
-    NarrateBoard(UserSide, board.userCells, board.userPegs, false);
+    NarrateBoard(ComputerBoardCaption, board.computerCells, board.computerPegs, true);
+    NarrateBoard(UserBoardCaption, board.userCells, board.userPegs, false);
     NarrateSecrets();
 }
 

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "Application.h"
+#include "BoardCaptions.h"
 #include "BoardNarrator.h"
 #include "Fonts.h"
 #include "Image.h"
@@ -130,7 +131,7 @@ void TfrmMain::CreateComponents() {
     auto* field = new TImage(client, QStringLiteral("imgComputerField"), ComputerFieldBox);
     field->SetPicture(boardPicture);
     auto* header = new TLabel(client, QStringLiteral("lblComputer"), ComputerHeaderAt, headerFont);
-    header->SetCaption(QStringLiteral("Компьютер"));
+    header->SetCaption(ComputerBoardCaption);
     auto* choice = new TImage(client, QStringLiteral("imgComputerChoice"), ComputerChoiceBox);
     choice->SetPicture(codeRowPicture);
 
@@ -138,7 +139,7 @@ void TfrmMain::CreateComponents() {
                        Shifted(ComputerFieldBox, UserBoardOffset));
     field->SetPicture(boardPicture);
     header = new TLabel(client, QStringLiteral("lblUser"), UserHeaderAt, headerFont);
-    header->SetCaption(QStringLiteral("Пользователь"));
+    header->SetCaption(UserBoardCaption);
     choice = new TImage(client, QStringLiteral("imgUserChoice"),
                         Shifted(ComputerChoiceBox, UserBoardOffset));
     choice->SetPicture(codeRowPicture);

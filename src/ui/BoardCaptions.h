@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The names of the two boards, shown over them and read out with every cell.
+inline const QString ComputerBoardCaption = QStringLiteral("Компьютер");
+inline const QString UserBoardCaption = QStringLiteral("Пользователь");

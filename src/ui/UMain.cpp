@@ -144,8 +144,8 @@ void TfrmMain::CreateComponents() {
                         Shifted(ComputerChoiceBox, UserBoardOffset));
     choice->SetPicture(codeRowPicture);
 
-    CreateBoard(QStringLiteral("Computer"), 0, ComputerCells, ComputerPegs);
-    CreateBoard(QStringLiteral("User"), UserBoardOffset, UserCells, UserPegs);
+    CreateBoard(QStringLiteral("Computer"), 0);
+    CreateBoard(QStringLiteral("User"), UserBoardOffset);
 
     const QFont questionFont = TahomaFont(LabelFontPixels);
     for (int i = 0; i < PositionCount; ++i) {
@@ -165,8 +165,8 @@ void TfrmMain::CreateComponents() {
 }
 
 // Cells of all rows first, then all pegs, so the names run shpComputer11 ... shpComputerRes64.
-void TfrmMain::CreateBoard(const QString& side, int boardOffset, TBoardShapes& cells,
-                           TBoardShapes& pegs) {
+// FormCreate finds them by these names for the index arrays.
+void TfrmMain::CreateBoard(const QString& side, int boardOffset) {
     QWidget* client = Client();
     const bool receivesUserGuesses = boardOffset == 0;
     for (int row = 0; row < AttemptCount; ++row) {
@@ -177,14 +177,13 @@ void TfrmMain::CreateBoard(const QString& side, int boardOffset, TBoardShapes& c
                 connect(cell, &TShape::MouseDown, this,
                         [this](TShape* sender) { ComputerShapeMouseDown(sender); });
             }
-            cells[row][position] = cell;
         }
     }
     for (int row = 0; row < AttemptCount; ++row) {
         for (int peg = 0; peg < PositionCount; ++peg) {
-            pegs[row][peg] = new TShape(
-                client, CellName(QStringLiteral("shp") + side + QStringLiteral("Res"), row, peg),
-                QPoint(PegLeft[peg] + boardOffset, RowTop[row] + PegRise[peg]));
+            new TShape(client,
+                       CellName(QStringLiteral("shp") + side + QStringLiteral("Res"), row, peg),
+                       QPoint(PegLeft[peg] + boardOffset, RowTop[row] + PegRise[peg]));
         }
     }
 }
@@ -253,6 +252,7 @@ void TfrmMain::UserChoiceShapeMouseDown(TShape* sender) {
             SetUserCodeColor(i, NextColor(UserCode[i]));
         }
     }
+    narrator->Refresh();
 }
 
 void TfrmMain::ComputerShapeMouseDown(TShape* sender) {
@@ -263,18 +263,17 @@ void TfrmMain::ComputerShapeMouseDown(TShape* sender) {
             }
         }
     }
+    narrator->Refresh();
 }
 
 void TfrmMain::SetUserCodeColor(int position, TColor color) {
     UserCode[position] = color;
     UserChoice[position]->SetBrushColor(CodeColor(color));
-    narrator->Refresh();
 }
 
 void TfrmMain::SetUserMoveColor(int row, int position, TColor color) {
     UserMoves[row][position] = color;
     ComputerCells[row][position]->SetBrushColor(CodeColor(color));
-    narrator->Refresh();
 }
 
 void TfrmMain::FormKeyDown(int key) {
@@ -298,6 +297,7 @@ void TfrmMain::ConfirmUserCode() {
     }
     ChoosingCode = false;
     PrepareRow(0);
+    narrator->Refresh();
 }
 
 // One row of play: score the user's guess, let the computer answer (unless the user plays on
@@ -334,6 +334,7 @@ void TfrmMain::PlayRow() {
     } else {
         PrepareRow(MoveCount);
     }
+    narrator->Refresh();
 }
 
 // Gray pegs first, then white, in the order top-left, top-right, bottom-left, bottom-right.
@@ -377,7 +378,6 @@ void TfrmMain::RevealComputerCode() {
         Questions[i]->hide();
         ComputerChoice[i]->SetBrushColor(CodeColor(ComputerCode[i]));
     }
-    narrator->Refresh();
 }
 
 void TfrmMain::PrepareRow(int row) {
@@ -387,5 +387,4 @@ void TfrmMain::PrepareRow(int row) {
     for (TShape* cell : ComputerCells[row]) {
         cell->show();
     }
-    narrator->Refresh();
 }

@@ -50,7 +50,7 @@ class TfrmMain : public TForm {
 
     void CreateMenu();
     void CreateComponents();
-    void CreateBoard(const QString& side, int boardOffset, TBoardShapes& cells, TBoardShapes& pegs);
+    void CreateBoard(const QString& side, int boardOffset);
 
     void UserChoiceShapeMouseDown(TShape* sender);
     void ComputerShapeMouseDown(TShape* sender);

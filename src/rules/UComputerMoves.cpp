@@ -97,6 +97,15 @@ TScore GetScore(TCode Guess, TCode Code) {
     return Score;
 }
 
+bool HasRepeatedColor(TCode Code) {
+    for (std::uint8_t Position = 1; Position < PositionCount; ++Position) {
+        if (IsColorBefore(Code, Position, Code[Position])) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TCode MakeRandomCode() {
     TCode Code{};
     for (std::uint8_t Position = 0; Position < PositionCount; ++Position) {

@@ -60,6 +60,10 @@ inline constexpr TCode NoConsistentCodeMove{{1, 2, 3, 4}};
 // order: a repeated guess colour is counted as white once per matching position of Code.
 TScore GetScore(TCode Guess, TCode Code);
 
+// Whether two positions of Code hold the same colour. Such a code is never a secret or a guess:
+// the window refuses it before it is scored.
+bool HasRepeatedColor(TCode Code);
+
 // A code of four different colours, every one of the 360 equally likely; draws through Random.
 TCode MakeRandomCode();
 

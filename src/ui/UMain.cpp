@@ -69,17 +69,6 @@ QRect Shifted(QRect box, int offset) {
     return box.translated(offset, 0);
 }
 
-bool HasRepeatedColor(const TCode& code) {
-    for (int i = 0; i < PositionCount; ++i) {
-        for (int j = i + 1; j < PositionCount; ++j) {
-            if (code[i] == code[j]) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 TColor NextColor(TColor color) {
     return static_cast<TColor>(color % ColorCount + 1);
 }

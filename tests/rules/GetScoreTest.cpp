@@ -67,4 +67,27 @@ TEST(ListAllCodes, GivesEveryCodeOfDifferentColoursInLexicographicOrder) {
     EXPECT_EQ(Codes.back(), (TCode{{6, 5, 4, 3}}));
 }
 
+TEST(HasRepeatedColor, FindsTheSameColourAtAnyTwoPositions) {
+    struct TCase {
+        const char* Name;
+        TCode Code;
+        bool Repeated;
+    };
+    const TCase Cases[] = {
+        {"four different colours", {{1, 2, 3, 4}}, false},
+        {"last code of the enumeration", {{6, 5, 4, 3}}, false},
+        {"first two positions", {{1, 1, 2, 3}}, true},
+        {"first and last positions", {{1, 2, 3, 1}}, true},
+        {"last two positions", {{1, 2, 3, 3}}, true},
+        {"apart in the middle", {{2, 4, 2, 5}}, true},
+        {"a fresh row, colour 1 everywhere", {{1, 1, 1, 1}}, true},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        EXPECT_EQ(HasRepeatedColor(Case.Code), Case.Repeated);
+    }
+    const auto Codes = ListAllCodes();
+    EXPECT_TRUE(std::none_of(Codes.begin(), Codes.end(), HasRepeatedColor));
+}
+
 }  // namespace

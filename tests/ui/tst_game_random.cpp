@@ -67,17 +67,6 @@ const std::map<TEnding, const char*> EndingNames = {
     {TEnding::SixRowsPlayingOn, "user plays on through row 6"},
 };
 
-bool HasRepeatedColor(TCode code) {
-    for (int i = 0; i < PositionCount; ++i) {
-        for (int j = i + 1; j < PositionCount; ++j) {
-            if (code[i] == code[j]) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 enum class TPhase { Choosing, Playing, PlayingOn, Over };
 
 // What the game should be doing, kept from the events alone.

@@ -65,17 +65,6 @@ QString ItemName(const QString& prefix, int position) {
     return prefix + QString::number(position + 1);
 }
 
-bool AllDifferent(const TCode& code) {
-    for (int i = 0; i < PositionCount; ++i) {
-        for (int j = i + 1; j < PositionCount; ++j) {
-            if (code[i] == code[j]) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 bool Over(const TWindowSnapshot& state) {
     return state.moveCount == AttemptCount;
 }
@@ -123,18 +112,19 @@ QStringList StateProblems(const TWindowSnapshot& state, const TProgress& progres
         }
     };
     require(state.moveCount >= 0 && state.moveCount <= AttemptCount, "row counter out of range");
-    require(AllDifferent(state.computerCode), "the computer's secret repeats a colour");
+    require(!HasRepeatedColor(state.computerCode), "the computer's secret repeats a colour");
     if (state.choosingCode) {
         require(state.moveCount == 0 && !state.userPlaysOn && progress.rowsPlayed == 0,
                 "choosing the secret in a game already under way");
         return problems;
     }
-    require(AllDifferent(state.userCode), "a secret with a repeated colour was accepted");
+    require(!HasRepeatedColor(state.userCode), "a secret with a repeated colour was accepted");
     if (!Over(state)) {
         require(progress.rowsPlayed == state.moveCount, "the row counter skipped a row");
     }
     for (int row = 0; row < progress.rowsPlayed; ++row) {
-        require(AllDifferent(state.userMoves[row]), "a guess with a repeated colour was scored");
+        require(!HasRepeatedColor(state.userMoves[row]),
+                "a guess with a repeated colour was scored");
         require(row + 1 == progress.rowsPlayed || state.userScores[row] != SolvedScore,
                 "play went on after the user won");
     }
@@ -517,7 +507,7 @@ class TSoak {
         }
         const TCode& entered =
             before.choosingCode ? before.userCode : before.userMoves[before.moveCount];
-        if (!AllDifferent(entered)) {
+        if (HasRepeatedColor(entered)) {
             ++counts.refusals;
             if (after != before) {
                 problems << QStringLiteral("a refused row changed the game: ") +

@@ -18,22 +18,6 @@
 
 namespace {
 
-const QString ComputerCellPrefix = QStringLiteral("shpComputer");
-const QString ComputerPegPrefix = QStringLiteral("shpComputerRes");
-const QString UserCellPrefix = QStringLiteral("shpUser");
-const QString UserPegPrefix = QStringLiteral("shpUserRes");
-const QString UserChoicePrefix = QStringLiteral("shpUserChoice");
-const QString ComputerChoicePrefix = QStringLiteral("shpComputerChoice");
-const QString QuestionPrefix = QStringLiteral("lblQuestion");
-
-QString CellName(const QString& prefix, int row, int position) {
-    return prefix + QString::number(row) + QString::number(position);
-}
-
-QString ItemName(const QString& prefix, int position) {
-    return prefix + QString::number(position);
-}
-
 bool SecretIsHidden() {
     for (int i = 1; i <= PositionCount; ++i) {
         if (!FindLabel(ItemName(QuestionPrefix, i))->isVisible() ||
@@ -188,27 +172,6 @@ TColor* EditedColor(TWindowSnapshot& snapshot, const QString& name) {
     return nullptr;
 }
 
-// The offscreen platform says this for every message box it shows, which drowns the test log.
-const QLatin1String OffscreenBoxNoise("This plugin does not support propagateSizeHints()");
-QtMessageHandler passOnMessage = nullptr;
-
-void DropOffscreenBoxNoise(QtMsgType type, const QMessageLogContext& context,
-                           const QString& message) {
-    if (message != OffscreenBoxNoise && passOnMessage != nullptr) {
-        passOnMessage(type, context, message);
-    }
-}
-
-// Qt Test installs its own handler when the run starts; this goes in front of it, on the
-// first event of the run.
-void QuietOffscreenBoxes() {
-    static const bool installed = [] {
-        passOnMessage = qInstallMessageHandler(DropOffscreenBoxNoise);
-        return true;
-    }();
-    (void)installed;
-}
-
 Qt::MouseButton ButtonOf(TPress press) {
     switch (press) {
         case TPress::Right:
@@ -220,7 +183,34 @@ Qt::MouseButton ButtonOf(TPress press) {
     }
 }
 
+// The offscreen platform says this for every message box it shows, which drowns the test log.
+const QLatin1String OffscreenBoxNoise("This plugin does not support propagateSizeHints()");
+QtMessageHandler passOnMessage = nullptr;
+
+void DropOffscreenBoxNoise(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (message != OffscreenBoxNoise && passOnMessage != nullptr) {
+        passOnMessage(type, context, message);
+    }
+}
+
 }  // namespace
+
+QString CellName(const QString& prefix, int row, int position) {
+    return prefix + QString::number(row) + QString::number(position);
+}
+
+QString ItemName(const QString& prefix, int position) {
+    return prefix + QString::number(position);
+}
+
+void QuietOffscreenBoxes() {
+    static const bool installed = [] {
+        passOnMessage = qInstallMessageHandler(DropOffscreenBoxNoise);
+        return true;
+    }();
+    (void)installed;
+}
 
 TBoxAnswerer::TBoxAnswerer() {
     qApp->installEventFilter(this);

@@ -28,41 +28,12 @@ constexpr int DefaultEventCount = 4000;
 constexpr unsigned DefaultSeed = 20240611;
 constexpr std::size_t EventsKeptForReport = 12;
 
-const QString UserChoicePrefix = QStringLiteral("shpUserChoice");
-const QString ComputerCellPrefix = QStringLiteral("shpComputer");
-const QString UserCellPrefix = QStringLiteral("shpUser");
-const QString ComputerPegPrefix = QStringLiteral("shpComputerRes");
-const QString UserPegPrefix = QStringLiteral("shpUserRes");
-const QString QuestionPrefix = QStringLiteral("lblQuestion");
 const TCode FreshCode{{1, 1, 1, 1}};
-
-// The offscreen platform says this for every box it shows; thousands of times it would bury
-// the lines that matter.
-const QString OffscreenSizeHintNotice =
-    QStringLiteral("This plugin does not support propagateSizeHints()");
-QtMessageHandler passOn = nullptr;
-
-void DropOffscreenNotices(QtMsgType type, const QMessageLogContext& context,
-                          const QString& message) {
-    if (type == QtWarningMsg && message == OffscreenSizeHintNotice) {
-        return;
-    }
-    passOn(type, context, message);
-}
 
 int EnvironmentNumber(const char* name, int fallback) {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok && value > 0 ? value : fallback;
-}
-
-// Rows and positions in names count from 1, as the window names its components.
-QString CellName(const QString& prefix, int row, int position) {
-    return prefix + QString::number(row + 1) + QString::number(position + 1);
-}
-
-QString ItemName(const QString& prefix, int position) {
-    return prefix + QString::number(position + 1);
 }
 
 bool Over(const TWindowSnapshot& state) {
@@ -80,11 +51,11 @@ struct TProgress {
 // chooses, a cell of the open row while a game goes on.
 bool TakesPresses(const TWindowSnapshot& state, const QString& name) {
     for (int i = 0; i < PositionCount; ++i) {
-        if (state.choosingCode && name == ItemName(UserChoicePrefix, i)) {
+        if (state.choosingCode && name == ItemName(UserChoicePrefix, i + 1)) {
             return true;
         }
         if (!state.choosingCode && !Over(state) &&
-            name == CellName(ComputerCellPrefix, state.moveCount, i)) {
+            name == CellName(ComputerCellPrefix, state.moveCount + 1, i + 1)) {
             return true;
         }
     }
@@ -207,7 +178,7 @@ class TRandomAnswerer : public QObject {
         TAnswered record;
         record.text = box->text();
         record.secretHidden =
-            frmMain->Client()->findChild<QWidget*>(ItemName(QuestionPrefix, 0))->isVisible();
+            frmMain->Client()->findChild<QWidget*>(ItemName(QuestionPrefix, 1))->isVisible();
         QAbstractButton* yes = box->button(QMessageBox::Yes);
         if (yes != nullptr) {
             for (int attempt = Below(3); attempt > 0; --attempt) {
@@ -544,7 +515,7 @@ class TSoak {
             for (const QString& prefix :
                  {ComputerCellPrefix, ComputerPegPrefix, UserCellPrefix, UserPegPrefix}) {
                 for (int position = 0; position < PositionCount; ++position) {
-                    const QString name = CellName(prefix, earlier, position);
+                    const QString name = CellName(prefix, earlier + 1, position + 1);
                     if (before.looks.at(name) != after.looks.at(name)) {
                         problems << name + QStringLiteral(" of a finished row changed");
                     }
@@ -614,8 +585,7 @@ class SoakTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { passOn = qInstallMessageHandler(DropOffscreenNotices); }
-    void cleanupTestCase() { qInstallMessageHandler(passOn); }
+    void initTestCase() { QuietOffscreenBoxes(); }
     void randomUseKeepsTheGameConsistent();
 };
 

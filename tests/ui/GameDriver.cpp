@@ -212,20 +212,16 @@ void QuietOffscreenBoxes() {
     (void)installed;
 }
 
-TBoxAnswerer::TBoxAnswerer() {
+TModalWatcher::TModalWatcher() {
     qApp->installEventFilter(this);
 }
 
-TBoxAnswerer::~TBoxAnswerer() {
+TModalWatcher::~TModalWatcher() {
     qApp->removeEventFilter(this);
 }
 
-std::vector<TBoxSeen> TBoxAnswerer::TakeSeen() {
-    return std::exchange(seen, {});
-}
-
 // A dialog's exec() shows it and then runs its own loop; the answer is queued for that loop.
-bool TBoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
+bool TModalWatcher::eventFilter(QObject* watched, QEvent* event) {
     QuietOffscreenBoxes();
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
@@ -238,6 +234,10 @@ bool TBoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+std::vector<TBoxSeen> TBoxAnswerer::TakeSeen() {
+    return std::exchange(seen, {});
 }
 
 void TBoxAnswerer::Answer(QWidget* widget) {

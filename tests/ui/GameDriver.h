@@ -55,22 +55,28 @@ struct TBoxSeen {
     bool refusesEscapeAndClose = false;
 };
 
-// Answers every modal box that opens while it lives: questions with the chosen answer, plain
-// messages with OK.
-class TBoxAnswerer : public QObject {
+// Hands every modal window that opens while it lives to Answer, which runs inside that window's
+// own loop and must close it.
+class TModalWatcher : public QObject {
   public:
-    TBoxAnswerer();
-    ~TBoxAnswerer() override;
+    TModalWatcher();
+    ~TModalWatcher() override;
 
+  protected:
+    virtual void Answer(QWidget* window) = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Answers every modal box: questions with the chosen answer, plain messages with OK.
+class TBoxAnswerer : public TModalWatcher {
+  public:
     void AnswerQuestionsWith(TAnswer answer) { questionAnswer = answer; }
     std::vector<TBoxSeen> TakeSeen();
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Answer(QWidget* box) override;
 
   private:
-    void Answer(QWidget* box);
-
     TAnswer questionAnswer = TAnswer::No;
     std::vector<TBoxSeen> seen;
 };

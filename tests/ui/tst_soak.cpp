@@ -131,36 +131,18 @@ struct TAnswered {
 // Answers every modal window the moment it shows, at random: plain messages with OK, Enter, Esc
 // or the close box; the yes/no question first with Esc or the close box (which must not answer
 // it), then Yes or No by click or Enter; the help dialogs with Esc and their button or close box.
-class TRandomAnswerer : public QObject {
+class TRandomAnswerer : public TModalWatcher {
   public:
-    explicit TRandomAnswerer(std::mt19937& random) : random(random) {
-        qApp->installEventFilter(this);
-    }
-    ~TRandomAnswerer() override { qApp->removeEventFilter(this); }
+    explicit TRandomAnswerer(std::mt19937& random) : random(random) {}
 
     std::vector<TAnswered> TakeSeen() { return std::exchange(seen, {}); }
     QStringList TakeProblems() { return std::exchange(problems, {}); }
     int DialogsClosed() const { return dialogsClosed; }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && widget->isModal()) {
-                QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(widget)] {
-                    if (window != nullptr) {
-                        Answer(window);
-                    }
-                });
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
   private:
     int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); }
 
-    void Answer(QWidget* window) {
+    void Answer(QWidget* window) override {
         if (auto* box = qobject_cast<QMessageBox*>(window)) {
             AnswerBox(box);
         } else {

@@ -12,7 +12,10 @@ TLabel::TLabel(QWidget* parent, const QString& name, QPoint topLeft, const QFont
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
     move(topLeft);
-    SetColors(clBlack, clWhite);
+    // Black text on the parent's own background unless SetColors says otherwise.
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, ToQColor(clBlack));
+    setPalette(colors);
 }
 
 void TLabel::SetCaption(const QString& caption) {

@@ -4,7 +4,8 @@
 
 #include "Colors.h"
 
-// An opaque label that keeps itself exactly as large as its text.
+// An opaque label, in its parent's background colour by default, that keeps itself exactly as
+// large as its text.
 class TLabel : public QLabel {
     Q_OBJECT
 

@@ -30,12 +30,10 @@ const QString ProductName = QStringLiteral("Хромакод");
 const QString AuthorLine = QStringLiteral("Логическая дуэль");
 const QString EmailLine = QStringLiteral("Ошибки — в трекер");
 
-// The panel's colour shows through the labels.
 TLabel* MakePanelLabel(TPanel* panel, const QString& name, QPoint topLeft, const QFont& font,
                        const QString& caption) {
     auto* label = new TLabel(panel, name, topLeft, font);
     label->SetCaption(caption);
-    label->setAutoFillBackground(false);
     return label;
 }
 

@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 #include <string>
@@ -183,17 +181,6 @@ Qt::MouseButton ButtonOf(TPress press) {
     }
 }
 
-// The offscreen platform says this for every message box it shows, which drowns the test log.
-const QLatin1String OffscreenBoxNoise("This plugin does not support propagateSizeHints()");
-QtMessageHandler passOnMessage = nullptr;
-
-void DropOffscreenBoxNoise(QtMsgType type, const QMessageLogContext& context,
-                           const QString& message) {
-    if (message != OffscreenBoxNoise && passOnMessage != nullptr) {
-        passOnMessage(type, context, message);
-    }
-}
-
 }  // namespace
 
 QString CellName(const QString& prefix, int row, int position) {
@@ -202,38 +189,6 @@ QString CellName(const QString& prefix, int row, int position) {
 
 QString ItemName(const QString& prefix, int position) {
     return prefix + QString::number(position);
-}
-
-void QuietOffscreenBoxes() {
-    static const bool installed = [] {
-        passOnMessage = qInstallMessageHandler(DropOffscreenBoxNoise);
-        return true;
-    }();
-    (void)installed;
-}
-
-TModalWatcher::TModalWatcher() {
-    qApp->installEventFilter(this);
-}
-
-TModalWatcher::~TModalWatcher() {
-    qApp->removeEventFilter(this);
-}
-
-// A dialog's exec() shows it and then runs its own loop; the answer is queued for that loop.
-bool TModalWatcher::eventFilter(QObject* watched, QEvent* event) {
-    QuietOffscreenBoxes();
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow() && widget->isModal()) {
-            QTimer::singleShot(0, this, [this, box = QPointer<QWidget>(widget)] {
-                if (box != nullptr) {
-                    Answer(box);
-                }
-            });
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 std::vector<TBoxSeen> TBoxAnswerer::TakeSeen() {

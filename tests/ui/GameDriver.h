@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Colors.h"
+#include "TestSupport.h"
 #include "UComputerMoves.h"
 
 // The game's words, written out again here so that the tests hold the program to them.
@@ -36,11 +37,6 @@ inline const QString QuestionPrefix = QStringLiteral("lblQuestion");
 QString CellName(const QString& prefix, int row, int position);
 QString ItemName(const QString& prefix, int position);
 
-// Drops the notice the offscreen platform prints for every message box, which would drown the
-// test log; Qt Test installs its own handler when the run starts, so this goes in front of it.
-// Safe to call any number of times.
-void QuietOffscreenBoxes();
-
 enum class TPress { Left, Right, Middle, DoubleClick };
 enum class TAnswer { Yes, No };
 
@@ -53,18 +49,6 @@ struct TBoxSeen {
     bool secretHidden = false;
     // For a question: Esc and closing the box left it open.
     bool refusesEscapeAndClose = false;
-};
-
-// Hands every modal window that opens while it lives to Answer, which runs inside that window's
-// own loop and must close it.
-class TModalWatcher : public QObject {
-  public:
-    TModalWatcher();
-    ~TModalWatcher() override;
-
-  protected:
-    virtual void Answer(QWidget* window) = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Answers every modal box: questions with the chosen answer, plain messages with OK.

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -29,6 +29,17 @@ TApplication& TheApplication() {
     return *application;
 }
 
+// The offscreen platform says this for every message box it shows.
+const QLatin1String OffscreenBoxNoise("This plugin does not support propagateSizeHints()");
+QtMessageHandler passOnMessage = nullptr;
+
+void DropOffscreenBoxNoise(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (message != OffscreenBoxNoise && passOnMessage != nullptr) {
+        passOnMessage(type, context, message);
+    }
+}
+
 }  // namespace
 
 void StartProgram(unsigned seed) {
@@ -45,30 +56,44 @@ void StartProgram(unsigned seed) {
     frmMain->setFocus();
 }
 
-struct TModalAnswerer::Poller {
-    QTimer timer;
-    QElapsedTimer clock;
-};
-
-TModalAnswerer::TModalAnswerer(std::function<void(QWidget*)> answer, int waitMilliseconds)
-    : poller(new Poller) {
-    constexpr int PollMilliseconds = 10;
-    poller->clock.start();
-    QObject::connect(&poller->timer, &QTimer::timeout, [this, answer, waitMilliseconds] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->isVisible()) {
-            poller->timer.stop();
-            answered = true;
-            answer(modal);
-        } else if (poller->clock.elapsed() > waitMilliseconds) {
-            poller->timer.stop();
-        }
-    });
-    poller->timer.start(PollMilliseconds);
+void QuietOffscreenBoxes() {
+    static const bool installed = [] {
+        passOnMessage = qInstallMessageHandler(DropOffscreenBoxNoise);
+        return true;
+    }();
+    (void)installed;
 }
 
-TModalAnswerer::~TModalAnswerer() {
-    delete poller;
+TModalWatcher::TModalWatcher() {
+    qApp->installEventFilter(this);
+}
+
+TModalWatcher::~TModalWatcher() {
+    qApp->removeEventFilter(this);
+}
+
+// A dialog's exec() shows it and then runs its own loop; the answer is queued for that loop and
+// waits, as a person would, until the window is active, so its focus is settled.
+bool TModalWatcher::eventFilter(QObject* watched, QEvent* event) {
+    QuietOffscreenBoxes();
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->isModal()) {
+            QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(widget)] {
+                // Answered even if activation never comes, so a failed check cannot hang the run.
+                (void)QTest::qWaitForWindowActive(window);
+                if (window != nullptr) {
+                    Answer(window);
+                }
+            });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TModalAnswerer::Answer(QWidget* window) {
+    answered = true;
+    answer(window);
 }
 
 TShape* FindShape(const QString& name) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QWidget;
 class TShape;
@@ -13,22 +15,37 @@ class TLabel;
 // seeding, and a new game is started, so the computer's secret is reproducible.
 void StartProgram(unsigned seed);
 
-// Modal boxes block in exec(); this answers the next one from a timer. `answer` receives the
-// modal widget and must close it (click a button or press a key). Returns false if no modal
-// widget appeared within the wait.
-class TModalAnswerer {
+// Drops the notice the offscreen platform prints for every message box, which would drown the
+// test log; Qt Test installs its own handler when the run starts, so this goes in front of it.
+// Safe to call any number of times.
+void QuietOffscreenBoxes();
+
+// Modal windows block in exec(). This hands every modal window that opens while it lives to
+// Answer, which runs inside that window's own loop and must close it.
+class TModalWatcher : public QObject {
   public:
-    explicit TModalAnswerer(std::function<void(QWidget*)> answer, int waitMilliseconds = 5000);
-    ~TModalAnswerer();
-    TModalAnswerer(const TModalAnswerer&) = delete;
-    TModalAnswerer& operator=(const TModalAnswerer&) = delete;
+    TModalWatcher();
+    ~TModalWatcher() override;
+
+  protected:
+    virtual void Answer(QWidget* window) = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A modal watcher for one check: `answer` receives each modal window and must close it (click
+// a button, press a key, or use the close box).
+class TModalAnswerer : public TModalWatcher {
+  public:
+    explicit TModalAnswerer(std::function<void(QWidget*)> answer) : answer(std::move(answer)) {}
 
     bool Answered() const { return answered; }
 
+  protected:
+    void Answer(QWidget* window) override;
+
   private:
+    std::function<void(QWidget*)> answer;
     bool answered = false;
-    struct Poller;
-    Poller* poller;
 };
 
 // A double-click as the window system delivers it: press, release, press, release in quick

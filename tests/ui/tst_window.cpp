@@ -13,9 +13,9 @@
 
 #include "Application.h"
 #include "Image.h"
-#include "Picture.h"
 #include "Label.h"
 #include "Palette.h"
+#include "Picture.h"
 #include "Shape.h"
 #include "TestSupport.h"
 #include "UMain.h"
@@ -273,7 +273,8 @@ void WindowTest::picturesAreDecodedOnFirstPaint() {
     // board picture leaves uncovered at the right of its box stays white.
     QVERIFY(pixel(16 + 32, 24 + 104).lightness() < 60);
     const QColor face = pixel(16 + 5, 24 + 90);
-    QVERIFY2(face.red() > 2 * face.green() && face.red() > 2 * face.blue(), qPrintable(face.name()));
+    QVERIFY2(face.red() > 2 * face.green() && face.red() > 2 * face.blue(),
+             qPrintable(face.name()));
     QCOMPARE(pixel(16 + 250, 24 + 200), QColor(Qt::white));
     // The user's secret cells sit on the code-row picture in colour 1.
     QCOMPARE(pixel(359 + 12, 460 + 12), ToQColor(CodeColor(1)));

@@ -86,6 +86,8 @@ class GameTest : public QObject {
     void pressesQueuedDuringARowActAfterIt();
     void newGameStartsAgainFromAnyStage_data();
     void newGameStartsAgainFromAnyStage();
+    // Not a check: with CHROMAKOD_SCREENSHOT_DIR set, saves a finished game for the docs.
+    void screenshot();
 
   private:
     TBoardExpectation ReachStage(TStage stage);
@@ -468,6 +470,26 @@ void GameTest::newGameStartsAgainFromAnyStage() {
     QCOMPARE(frmMain->SecretOfComputer(), nextSecret);
     QCOMPARE(frmMain->SecretOfUser(), Untouched);
     CheckBoard({});
+}
+
+// The computer finds the code on row 4; the user plays on alone and uses all six rows.
+void GameTest::screenshot() {
+    const QString folder = qEnvironmentVariable("CHROMAKOD_SCREENSHOT_DIR");
+    if (folder.isEmpty()) {
+        QSKIP("set CHROMAKOD_SCREENSHOT_DIR to save screenshots");
+    }
+    constexpr int ComputerFindsOnRow = 4;
+    StartProgram(Seed);
+    player.ChooseSecret(UserSecretFoundOnRow(ComputerFindsOnRow));
+    QVERIFY(player.PressEnter().empty());
+    player.AnswerQuestionsWith(TAnswer::Yes);
+    const TCode secret = frmMain->SecretOfComputer();
+    for (int row = 1; row <= AttemptCount; ++row) {
+        player.EnterGuess(row, WrongGuess(row, secret));
+        player.PressEnter();
+    }
+    QCOMPARE(int(frmMain->Moves()), int(AttemptCount));
+    QVERIFY(frmMain->grab().save(QDir(folder).filePath(QStringLiteral("finished-game.png"))));
 }
 
 QTEST_MAIN(GameTest)

@@ -3,18 +3,13 @@
 #include <QGuiApplication>
 
 #include "Application.h"
-#include "UAbout.h"
-#include "UGameRules.h"
-#include "UMain.h"
+#include "Program.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
-    application.Initialize();
-    application.SetTitle(QStringLiteral("Хромакод"));
-    // Lets docks and task bars match the window to the installed menu entry and its icon.
+    // Lets docks and task bars match the window to the installed menu entry and its icon; set
+    // before the main window is made, which is when the window system learns it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.chromakod.Chromakod"));
-    application.CreateForm(frmMain);
-    application.CreateForm(frmGameRules);
-    application.CreateForm(frmAbout);
+    CreateProgram(application);
     return application.Run();
 }

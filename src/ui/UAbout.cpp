@@ -8,6 +8,7 @@
 #include "Label.h"
 #include "Panel.h"
 #include "Picture.h"
+#include "Program.h"
 
 TfrmAbout* frmAbout = nullptr;
 
@@ -26,7 +27,6 @@ constexpr int ProductNamePixels = 17;
 constexpr int CreditPixels = 14;
 
 const QString LogoResource = QStringLiteral(":/resources/logo.bmp");
-const QString ProductName = QStringLiteral("Хромакод");
 const QString AuthorLine = QStringLiteral("Логическая дуэль");
 const QString EmailLine = QStringLiteral("Ошибки — в трекер");
 
@@ -52,7 +52,7 @@ TfrmAbout::TfrmAbout()
     imgLogo = new TImage(Panel, QStringLiteral("imgLogo"), LogoBox);
     imgLogo->SetPicture(std::make_shared<TBitmapPicture>(LogoResource));
     lblProductName = MakePanelLabel(Panel, QStringLiteral("lblProductName"), ProductNameAt,
-                                    TahomaFont(ProductNamePixels, true), ProductName);
+                                    TahomaFont(ProductNamePixels, true), ProgramTitle);
     lblAuthor = MakeCreditLabel(Panel, QStringLiteral("lblAuthor"), AuthorBox, AuthorLine);
     lblEmail = MakeCreditLabel(Panel, QStringLiteral("lblEmail"), EmailBox, EmailLine);
     lblEmail->setWordWrap(true);

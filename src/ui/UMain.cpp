@@ -11,6 +11,7 @@
 #include "Label.h"
 #include "Palette.h"
 #include "Picture.h"
+#include "Program.h"
 #include "Random.h"
 #include "Shape.h"
 #include "UAbout.h"
@@ -20,7 +21,6 @@ TfrmMain* frmMain = nullptr;
 
 namespace {
 
-const QString Title = QStringLiteral("Хромакод");
 const QString RefusalText = QStringLiteral("Выберите разные цвета!");
 const QString DrawText = QStringLiteral("Ничья!");
 const QString UserWinsText = QStringLiteral("Вы выиграли!");
@@ -75,7 +75,7 @@ TColor NextColor(TColor color) {
 
 }  // namespace
 
-TfrmMain::TfrmMain() : TForm(QStringLiteral("frmMain"), Title, ClientSize) {
+TfrmMain::TfrmMain() : TForm(QStringLiteral("frmMain"), ProgramTitle, ClientSize) {
     setFont(TahomaFont(WindowFontPixels));
     QPalette background = Client()->palette();
     background.setColor(QPalette::Window, Qt::white);
@@ -354,7 +354,7 @@ void TfrmMain::DecideRow(int row) {
     } else if (computerSolved) {
         if (row + 1 == AttemptCount) {
             ShowMessage(ComputerWinsText);
-        } else if (Application->MessageBox(PlayOnQuestion, Title) == TModalResult::No) {
+        } else if (Application->MessageBox(PlayOnQuestion, ProgramTitle) == TModalResult::No) {
             MoveCount = AttemptCount;
         } else {
             UserPlaysOn = true;

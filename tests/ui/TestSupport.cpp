@@ -8,10 +8,9 @@
 
 #include "Application.h"
 #include "Label.h"
+#include "Program.h"
 #include "Random.h"
 #include "Shape.h"
-#include "UAbout.h"
-#include "UGameRules.h"
 #include "UMain.h"
 
 namespace {
@@ -45,11 +44,7 @@ void DropOffscreenBoxNoise(QtMsgType type, const QMessageLogContext& context,
 void StartProgram(unsigned seed) {
     TApplication& application = TheApplication();
     application.DestroyForms();
-    application.Initialize();
-    application.SetTitle(QStringLiteral("Хромакод"));
-    application.CreateForm(frmMain);
-    application.CreateForm(frmGameRules);
-    application.CreateForm(frmAbout);
+    CreateProgram(application);
     RandSeed(seed);
     frmMain->mnNewGameClick();
     frmMain->activateWindow();

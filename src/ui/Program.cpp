@@ -1,0 +1,14 @@
+#include "Program.h"
+
+#include "Application.h"
+#include "UAbout.h"
+#include "UGameRules.h"
+#include "UMain.h"
+
+void CreateProgram(TApplication& application) {
+    application.Initialize();
+    application.SetTitle(ProgramTitle);
+    application.CreateForm(frmMain);
+    application.CreateForm(frmGameRules);
+    application.CreateForm(frmAbout);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class TApplication;
+
+// The program's name: the application title (and so every plain message box's caption), the
+// main window's caption, the play-on question's caption and the About box's product name.
+inline const QString ProgramTitle = QStringLiteral("Хромакод");
+
+// Start-up up to the message loop: initialises the application and names it, then creates the
+// main window, which sets up the first game and shows itself, and after it both dialogs, hidden.
+void CreateProgram(TApplication& application);

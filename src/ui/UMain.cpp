@@ -19,6 +19,12 @@
 
 TfrmMain* frmMain = nullptr;
 
+// The name prefixes of one board's cells and pegs.
+struct TBoardNames {
+    QString cells;
+    QString pegs;
+};
+
 namespace {
 
 const QString RefusalText = QStringLiteral("Выберите разные цвета!");
@@ -56,6 +62,18 @@ constexpr std::array<int, PositionCount> QuestionLeft = {89, 122, 156, 190};
 constexpr std::array<int, PositionCount> UserChoiceLeft = {359, 392, 426, 460};
 constexpr int ChoiceTop = 460;
 constexpr int QuestionTop = 464;
+
+// Component names: a prefix, then the row and position from 1 ("shpComputer34"), or the
+// position alone ("shpUserChoice2").
+const TBoardNames ComputerBoardNames{QStringLiteral("shpComputer"),
+                                     QStringLiteral("shpComputerRes")};
+const TBoardNames UserBoardNames{QStringLiteral("shpUser"), QStringLiteral("shpUserRes")};
+const QString ComputerChoicePrefix = QStringLiteral("shpComputerChoice");
+const QString UserChoicePrefix = QStringLiteral("shpUserChoice");
+const QString QuestionPrefix = QStringLiteral("lblQuestion");
+
+// Every new secret and every new row starts with this colour in all four cells.
+constexpr TColor StartColor = 1;
 
 QString CellName(const QString& prefix, int row, int position) {
     return prefix + QString::number(row + 1) + QString::number(position + 1);
@@ -133,21 +151,21 @@ void TfrmMain::CreateComponents() {
                         Shifted(ComputerChoiceBox, UserBoardOffset));
     choice->SetPicture(codeRowPicture);
 
-    CreateBoard(QStringLiteral("Computer"), 0);
-    CreateBoard(QStringLiteral("User"), UserBoardOffset);
+    CreateBoard(ComputerBoardNames, 0);
+    CreateBoard(UserBoardNames, UserBoardOffset);
 
     const QFont questionFont = TahomaFont(LabelFontPixels);
     for (int i = 0; i < PositionCount; ++i) {
-        new TShape(client, ItemName(QStringLiteral("shpComputerChoice"), i),
+        new TShape(client, ItemName(ComputerChoicePrefix, i),
                    QPoint(ComputerChoiceLeft[i], ChoiceTop));
-        auto* question = new TLabel(client, ItemName(QStringLiteral("lblQuestion"), i),
+        auto* question = new TLabel(client, ItemName(QuestionPrefix, i),
                                     QPoint(QuestionLeft[i], QuestionTop), questionFont);
         question->SetColors(clWhite, clBlack);
         question->SetCaption(QStringLiteral("?"));
     }
     for (int i = 0; i < PositionCount; ++i) {
-        auto* cell = new TShape(client, ItemName(QStringLiteral("shpUserChoice"), i),
-                                QPoint(UserChoiceLeft[i], ChoiceTop));
+        auto* cell =
+            new TShape(client, ItemName(UserChoicePrefix, i), QPoint(UserChoiceLeft[i], ChoiceTop));
         connect(cell, &TShape::MouseDown, this,
                 [this](TShape* sender) { UserChoiceShapeMouseDown(sender); });
     }
@@ -155,12 +173,12 @@ void TfrmMain::CreateComponents() {
 
 // Cells of all rows first, then all pegs, so the names run shpComputer11 ... shpComputerRes64.
 // FormCreate finds them by these names for the index arrays.
-void TfrmMain::CreateBoard(const QString& side, int boardOffset) {
+void TfrmMain::CreateBoard(const TBoardNames& names, int boardOffset) {
     QWidget* client = Client();
     const bool receivesUserGuesses = boardOffset == 0;
     for (int row = 0; row < AttemptCount; ++row) {
         for (int position = 0; position < PositionCount; ++position) {
-            auto* cell = new TShape(client, CellName(QStringLiteral("shp") + side, row, position),
+            auto* cell = new TShape(client, CellName(names.cells, row, position),
                                     QPoint(CellLeft[position] + boardOffset, RowTop[row]));
             if (receivesUserGuesses) {
                 connect(cell, &TShape::MouseDown, this,
@@ -170,8 +188,7 @@ void TfrmMain::CreateBoard(const QString& side, int boardOffset) {
     }
     for (int row = 0; row < AttemptCount; ++row) {
         for (int peg = 0; peg < PositionCount; ++peg) {
-            new TShape(client,
-                       CellName(QStringLiteral("shp") + side + QStringLiteral("Res"), row, peg),
+            new TShape(client, CellName(names.pegs, row, peg),
                        QPoint(PegLeft[peg] + boardOffset, RowTop[row] + PegRise[peg]));
         }
     }
@@ -183,18 +200,16 @@ void TfrmMain::FormCreate() {
     auto shape = [client](const QString& name) { return client->findChild<TShape*>(name); };
     for (int row = 0; row < AttemptCount; ++row) {
         for (int position = 0; position < PositionCount; ++position) {
-            ComputerCells[row][position] =
-                shape(CellName(QStringLiteral("shpComputer"), row, position));
-            UserCells[row][position] = shape(CellName(QStringLiteral("shpUser"), row, position));
-            ComputerPegs[row][position] =
-                shape(CellName(QStringLiteral("shpComputerRes"), row, position));
-            UserPegs[row][position] = shape(CellName(QStringLiteral("shpUserRes"), row, position));
+            ComputerCells[row][position] = shape(CellName(ComputerBoardNames.cells, row, position));
+            UserCells[row][position] = shape(CellName(UserBoardNames.cells, row, position));
+            ComputerPegs[row][position] = shape(CellName(ComputerBoardNames.pegs, row, position));
+            UserPegs[row][position] = shape(CellName(UserBoardNames.pegs, row, position));
         }
     }
     for (int i = 0; i < PositionCount; ++i) {
-        ComputerChoice[i] = shape(ItemName(QStringLiteral("shpComputerChoice"), i));
-        UserChoice[i] = shape(ItemName(QStringLiteral("shpUserChoice"), i));
-        Questions[i] = client->findChild<TLabel*>(ItemName(QStringLiteral("lblQuestion"), i));
+        ComputerChoice[i] = shape(ItemName(ComputerChoicePrefix, i));
+        UserChoice[i] = shape(ItemName(UserChoicePrefix, i));
+        Questions[i] = client->findChild<TLabel*>(ItemName(QuestionPrefix, i));
     }
     mnNewGame->trigger();
 }
@@ -214,7 +229,7 @@ void TfrmMain::mnNewGameClick() {
     for (int i = 0; i < PositionCount; ++i) {
         ComputerChoice[i]->SetBrushColor(HiddenSecretColor);
         Questions[i]->show();
-        SetUserCodeColor(i, 1);
+        SetUserCodeColor(i, StartColor);
     }
     ComputerCode = MakeRandomCode();
     narrator->Refresh();
@@ -371,7 +386,7 @@ void TfrmMain::RevealComputerCode() {
 
 void TfrmMain::PrepareRow(int row) {
     for (int position = 0; position < PositionCount; ++position) {
-        SetUserMoveColor(row, position, 1);
+        SetUserMoveColor(row, position, StartColor);
     }
     for (TShape* cell : ComputerCells[row]) {
         cell->show();

@@ -12,6 +12,7 @@ class TImage;
 class TLabel;
 class TShape;
 class TJpegPicture;
+struct TBoardNames;
 
 // The main window: the computer's board on the left (it receives the user's guesses and hides
 // the computer's secret), the user's board on the right (it receives the computer's guesses).
@@ -50,7 +51,7 @@ class TfrmMain : public TForm {
 
     void CreateMenu();
     void CreateComponents();
-    void CreateBoard(const QString& side, int boardOffset);
+    void CreateBoard(const TBoardNames& names, int boardOffset);
 
     void UserChoiceShapeMouseDown(TShape* sender);
     void ComputerShapeMouseDown(TShape* sender);

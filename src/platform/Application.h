@@ -42,8 +42,6 @@ class TApplication {
         }
     }
 
-    QWidget* MainForm() const { return forms.empty() ? nullptr : forms.front().get(); }
-
     int Run();
     void Terminate();
 

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "Button.h"
 #include "Fonts.h"
 
 namespace {
@@ -27,6 +28,14 @@ TModalResult TDialogForm::ShowModal() {
 
 void TDialogForm::SetModalResult(TModalResult result) {
     done(result == TModalResult::OK ? QDialog::Accepted : QDialog::Rejected);
+}
+
+TButton* TDialogForm::CreateOKButton(const QRect& box) {
+    auto* button =
+        new TButton(this, QStringLiteral("btnOK"), QStringLiteral("OK"), box, TModalResult::OK);
+    button->setDefault(true);
+    button->setFocus();
+    return button;
 }
 
 // Centred once shown, when the size of the window frame is known.

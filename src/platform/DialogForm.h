@@ -4,6 +4,8 @@
 
 #include "Application.h"
 
+class TButton;
+
 // A fixed-size modal dialog in the colour of button faces, with only a close box. It has no
 // cancel button, so Esc does not close it; the close box ends it with Cancel.
 class TDialogForm : public QDialog {
@@ -17,6 +19,9 @@ class TDialogForm : public QDialog {
     void SetModalResult(TModalResult result);
 
   protected:
+    // The dialog's OK button: the default button, focused at first, ending the dialog with OK.
+    TButton* CreateOKButton(const QRect& box);
+
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -33,6 +33,5 @@ void TShape::mousePressEvent(QMouseEvent* event) {
 
 // Qt reports the second press of a double-click only here; the player still pressed twice.
 void TShape::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    emit MouseDown(this, event->button());
+    mousePressEvent(event);
 }

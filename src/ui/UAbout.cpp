@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "Button.h"
 #include "Fonts.h"
 #include "Image.h"
 #include "Label.h"
@@ -56,8 +55,5 @@ TfrmAbout::TfrmAbout()
     lblAuthor = MakeCreditLabel(Panel, QStringLiteral("lblAuthor"), AuthorBox, AuthorLine);
     lblEmail = MakeCreditLabel(Panel, QStringLiteral("lblEmail"), EmailBox, EmailLine);
     lblEmail->setWordWrap(true);
-    btnOK =
-        new TButton(this, QStringLiteral("btnOK"), QStringLiteral("OK"), OKBox, TModalResult::OK);
-    btnOK->setDefault(true);
-    btnOK->setFocus();
+    btnOK = CreateOKButton(OKBox);
 }

@@ -40,9 +40,6 @@ TfrmGameRules::TfrmGameRules()
     : TDialogForm(QStringLiteral("frmGameRules"), QStringLiteral("Правила игры"), ClientSize) {
     mmGameRules = new TMemo(this, QStringLiteral("mmGameRules"), RulesBox);
     mmGameRules->SetLines(RulesLines);
-    btnOK =
-        new TButton(this, QStringLiteral("btnOK"), QStringLiteral("OK"), OKBox, TModalResult::OK);
-    btnOK->setDefault(true);
+    btnOK = CreateOKButton(OKBox);
     setTabOrder(btnOK, mmGameRules);
-    btnOK->setFocus();
 }

@@ -404,6 +404,10 @@ std::vector<TCode> CodesDrawnAfter(unsigned seed, int drawnSoFar, int count) {
     return codes;
 }
 
+TCode ComputerFirstGuess(unsigned seed) {
+    return CodesDrawnAfter(seed, CodesDrawnByNewGame, 1).front();
+}
+
 std::optional<TCode> SecretFoundOnRow(TCode firstGuess, int row) {
     for (const TCode secret : ListAllCodes()) {
         TMoves moves{};

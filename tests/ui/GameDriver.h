@@ -146,6 +146,15 @@ TColor ColorNumberOf(TScreenColor color);
 // there, so `drawnSoFar` must be where the game stands.
 std::vector<TCode> CodesDrawnAfter(unsigned seed, int drawnSoFar, int count);
 
+// Codes the game's random source gives: the computer's secret at every new game, then the
+// computer's first guess on row 1.
+inline constexpr int CodesDrawnByNewGame = 1;
+inline constexpr int CodesDrawnByFirstRow = 1;
+
+// The computer's first guess in the game StartProgram(seed) began. Call only before row 1 is
+// played: the look-ahead leaves the source where a new game left it.
+TCode ComputerFirstGuess(unsigned seed);
+
 // The first secret (in enumeration order) that the computer, opening with `firstGuess`, finds
 // on exactly `row`.
 std::optional<TCode> SecretFoundOnRow(TCode firstGuess, int row);

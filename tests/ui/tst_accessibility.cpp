@@ -29,7 +29,6 @@
 namespace {
 
 constexpr unsigned Seed = 5;
-constexpr int CodesDrawnByNewGame = 1;
 // Late enough that the computer asks nothing while the tests play their rows.
 constexpr int ComputerFindsOnRow = 5;
 constexpr int RowOfTheWin = 3;
@@ -46,28 +45,20 @@ const QString HiddenSecretHint = QStringLiteral("Откроется в конц�
 enum class TStage { Choosing, ThirdRowOpen, PlayingOn, Won };
 
 struct TBoardSide {
-    const char* cellPrefix;
-    const char* pegPrefix;
+    QString cellPrefix;
+    QString pegPrefix;
     QString header;
     bool takesGuesses;
 };
 
-const TBoardSide ComputerBoard{"shpComputer", "shpComputerRes", QStringLiteral("Компьютер"), true};
-const TBoardSide UserBoard{"shpUser", "shpUserRes", QStringLiteral("Пользователь"), false};
-
-QString Numbered(const char* prefix, int first, int second = 0) {
-    QString name = QString::fromLatin1(prefix) + QString::number(first);
-    return second > 0 ? name + QString::number(second) : name;
-}
+const TBoardSide ComputerBoard{ComputerCellPrefix, ComputerPegPrefix, QStringLiteral("Компьютер"),
+                               true};
+const TBoardSide UserBoard{UserCellPrefix, UserPegPrefix, QStringLiteral("Пользователь"), false};
 
 // The palette's own table: the name beside the fill's entry.
 QString ColorNameOf(TScreenColor fill) {
-    for (std::size_t i = 0; i < CodeColors.size(); ++i) {
-        if (CodeColors[i] == fill) {
-            return CodeColorNames[i].toString();
-        }
-    }
-    return QStringLiteral("<no code colour>");
+    const QStringView name = CodeColorNameOf(fill);
+    return name.isEmpty() ? QStringLiteral("<no code colour>") : name.toString();
 }
 
 QString PegColorNameOf(TScreenColor fill) {
@@ -86,7 +77,7 @@ QString ScoreShown(const TBoardSide& side, int row) {
     int gray = 0;
     int white = 0;
     for (int peg = 1; peg <= PositionCount; ++peg) {
-        const TShape* shape = FindShape(Numbered(side.pegPrefix, row, peg));
+        const TShape* shape = FindShape(CellName(side.pegPrefix, row, peg));
         if (shape->isVisible()) {
             gray += shape->BrushColor() == GrayPegColor ? 1 : 0;
             white += shape->BrushColor() == WhitePegColor ? 1 : 0;
@@ -173,13 +164,13 @@ void CheckBoardSide(const QHash<QObject*, QAccessibleInterface*>& tree, const TB
         const QString score = ScoreShown(side, row);
         const QString cellDescription = side.takesGuesses && row == OpenRow() ? OpenRowHint : score;
         for (int position = 1; position <= PositionCount; ++position) {
-            const QString cell = Numbered(side.cellPrefix, row, position);
+            const QString cell = CellName(side.cellPrefix, row, position);
             const QString color = ColorNameOf(FindShape(cell)->BrushColor());
             CheckSpoken(tree, cell, CellText.arg(side.header).arg(row).arg(position).arg(color),
                         cellDescription, problems);
         }
         for (int peg = 1; peg <= PositionCount; ++peg) {
-            const QString shape = Numbered(side.pegPrefix, row, peg);
+            const QString shape = CellName(side.pegPrefix, row, peg);
             const QString color = PegColorNameOf(FindShape(shape)->BrushColor());
             CheckSpoken(tree, shape, PegText.arg(side.header).arg(row).arg(peg).arg(color), score,
                         problems);
@@ -190,22 +181,18 @@ void CheckBoardSide(const QHash<QObject*, QAccessibleInterface*>& tree, const TB
 void CheckSecretRows(const QHash<QObject*, QAccessibleInterface*>& tree, QStringList& problems) {
     for (int i = 1; i <= PositionCount; ++i) {
         // The computer's secret is covered while its "?" marks are up.
-        const bool covered = FindLabel(Numbered("lblQuestion", i))->isVisible();
-        const QString computerCell = Numbered("shpComputerChoice", i);
+        const bool covered = FindLabel(ItemName(QuestionPrefix, i))->isVisible();
+        const QString computerCell = ItemName(ComputerChoicePrefix, i);
         const QString computerColor =
             covered ? QStringLiteral("скрыт") : ColorNameOf(FindShape(computerCell)->BrushColor());
         CheckSpoken(tree, computerCell, ComputerSecretText.arg(i).arg(computerColor),
                     covered ? HiddenSecretHint : QString(), problems);
 
-        const QString userCell = Numbered("shpUserChoice", i);
+        const QString userCell = ItemName(UserChoicePrefix, i);
         CheckSpoken(tree, userCell,
                     UserSecretText.arg(i).arg(ColorNameOf(FindShape(userCell)->BrushColor())),
                     frmMain->IsChoosingCode() ? ChoosingHint : QString(), problems);
     }
-}
-
-TCode ComputerFirstGuess() {
-    return CodesDrawnAfter(Seed, CodesDrawnByNewGame, 1).front();
 }
 
 // Plays from a fresh start to the stage with real presses and keys; every box that comes up
@@ -219,7 +206,8 @@ void ReachStage(TStage stage) {
     const bool playOn = stage == TStage::PlayingOn;
     // To play on, the computer must win at once: the user's secret is its first guess.
     const std::optional<TCode> userSecret =
-        playOn ? ComputerFirstGuess() : SecretFoundOnRow(ComputerFirstGuess(), ComputerFindsOnRow);
+        playOn ? ComputerFirstGuess(Seed)
+               : SecretFoundOnRow(ComputerFirstGuess(Seed), ComputerFindsOnRow);
     QVERIFY(userSecret.has_value());
     player.ChooseSecret(*userSecret);
     player.PressEnter();
@@ -409,7 +397,7 @@ void AccessibilityTest::messageBoxesReachTheTree() {
     StartProgram(Seed);
     if (question) {
         TGamePlayer player;
-        player.ChooseSecret(ComputerFirstGuess());
+        player.ChooseSecret(ComputerFirstGuess(Seed));
         player.PressEnter();
         player.EnterGuess(1, WrongGuess(1, frmMain->SecretOfComputer()));
     }

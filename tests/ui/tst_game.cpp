@@ -16,22 +16,12 @@ constexpr unsigned Seed = 11;
 // Late enough that the computer asks nothing while the tests set up their rows.
 constexpr int ComputerRowForSetups = 5;
 
-// Codes the game's random source gives: the computer's secret at every new game, then the
-// computer's first guess on row 1.
-constexpr int CodesDrawnByNewGame = 1;
-constexpr int CodesDrawnByFirstRow = 1;
-
 const TCode Untouched{{1, 1, 1, 1}};
 
 enum class TStage { Choosing, FirstRow, ThirdRow, PlayingOn, Over };
 
-// Call only before row 1 is played: the look-ahead leaves the source where a new game left it.
-TCode ComputerFirstGuess() {
-    return CodesDrawnAfter(Seed, CodesDrawnByNewGame, 1).front();
-}
-
 TCode UserSecretFoundOnRow(int row) {
-    const std::optional<TCode> secret = SecretFoundOnRow(ComputerFirstGuess(), row);
+    const std::optional<TCode> secret = SecretFoundOnRow(ComputerFirstGuess(Seed), row);
     if (!secret) {
         qFatal("the computer finds no secret on row %d", row);
     }
@@ -100,7 +90,7 @@ class GameTest : public QObject {
 // Every stage starts from the same seed, so the computer's secret and first guess are known.
 TBoardExpectation GameTest::ReachStage(TStage stage) {
     StartProgram(Seed);
-    const TCode firstGuess = ComputerFirstGuess();
+    const TCode firstGuess = ComputerFirstGuess(Seed);
     TBoardExpectation board{0, 0, false, false, firstGuess};
     if (stage == TStage::Choosing) {
         return board;
@@ -230,7 +220,7 @@ void GameTest::endings() {
     QFETCH(QStringList, boxPerRow);
     QFETCH(int, rowsAnsweredByComputer);
     StartProgram(Seed);
-    const TCode firstGuess = ComputerFirstGuess();
+    const TCode firstGuess = ComputerFirstGuess(Seed);
     player.ChooseSecret(UserSecretFoundOnRow(computerFindsOnRow));
     QVERIFY(player.PressEnter().empty());
     player.AnswerQuestionsWith(answer);

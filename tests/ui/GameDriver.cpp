@@ -183,14 +183,6 @@ Qt::MouseButton ButtonOf(TPress press) {
 
 }  // namespace
 
-QString CellName(const QString& prefix, int row, int position) {
-    return prefix + QString::number(row) + QString::number(position);
-}
-
-QString ItemName(const QString& prefix, int position) {
-    return prefix + QString::number(position);
-}
-
 std::vector<TBoxSeen> TBoxAnswerer::TakeSeen() {
     return std::exchange(seen, {});
 }

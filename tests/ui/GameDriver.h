@@ -24,19 +24,6 @@ inline const QString UserWinsText = QStringLiteral("Вы выиграли!");
 inline const QString ComputerWinsText = QStringLiteral("Компьютер выиграл.");
 inline const QString PlayOnQuestion = QStringLiteral("Компьютер выиграл. Хотите доиграть?");
 
-// The window's component names: a prefix, then the row and position counted from 1
-// ("shpComputer34"), or the position alone ("shpUserChoice2").
-inline const QString ComputerCellPrefix = QStringLiteral("shpComputer");
-inline const QString ComputerPegPrefix = QStringLiteral("shpComputerRes");
-inline const QString UserCellPrefix = QStringLiteral("shpUser");
-inline const QString UserPegPrefix = QStringLiteral("shpUserRes");
-inline const QString UserChoicePrefix = QStringLiteral("shpUserChoice");
-inline const QString ComputerChoicePrefix = QStringLiteral("shpComputerChoice");
-inline const QString QuestionPrefix = QStringLiteral("lblQuestion");
-
-QString CellName(const QString& prefix, int row, int position);
-QString ItemName(const QString& prefix, int position);
-
 enum class TPress { Left, Right, Middle, DoubleClick };
 enum class TAnswer { Yes, No };
 

@@ -91,6 +91,14 @@ void TModalAnswerer::Answer(QWidget* window) {
     answer(window);
 }
 
+QString CellName(const QString& prefix, int row, int position) {
+    return prefix + QString::number(row) + QString::number(position);
+}
+
+QString ItemName(const QString& prefix, int position) {
+    return prefix + QString::number(position);
+}
+
 TShape* FindShape(const QString& name) {
     return frmMain->Client()->findChild<TShape*>(name);
 }

@@ -10,6 +10,19 @@ class QWidget;
 class TShape;
 class TLabel;
 
+// The window's component names: a prefix, then the row and position counted from 1
+// ("shpComputer34"), or the position alone ("shpUserChoice2").
+inline const QString ComputerCellPrefix = QStringLiteral("shpComputer");
+inline const QString ComputerPegPrefix = QStringLiteral("shpComputerRes");
+inline const QString UserCellPrefix = QStringLiteral("shpUser");
+inline const QString UserPegPrefix = QStringLiteral("shpUserRes");
+inline const QString UserChoicePrefix = QStringLiteral("shpUserChoice");
+inline const QString ComputerChoicePrefix = QStringLiteral("shpComputerChoice");
+inline const QString QuestionPrefix = QStringLiteral("lblQuestion");
+
+QString CellName(const QString& prefix, int row, int position);
+QString ItemName(const QString& prefix, int position);
+
 // Starts the program as main() does (title, main window, both dialogs), replacing the windows
 // of any earlier start. The random source is seeded with `seed` after the main window's own
 // seeding, and a new game is started, so the computer's secret is reproducible.

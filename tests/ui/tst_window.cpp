@@ -39,10 +39,6 @@ QStringList StackingOrder() {
     return names;
 }
 
-QString Cell(const char* prefix, int row, int position) {
-    return QString::fromLatin1(prefix) + QString::number(row) + QString::number(position);
-}
-
 }  // namespace
 
 class WindowTest : public QObject {
@@ -85,7 +81,7 @@ void WindowTest::componentGeometry_data() {
                  {std::pair{"shpComputer", cell}, std::pair{"shpComputerRes", peg},
                   std::pair{"shpUser", cell.translated(280, 0)},
                   std::pair{"shpUserRes", peg.translated(280, 0)}}) {
-                const QString name = Cell(prefix, row, position);
+                const QString name = CellName(QString::fromLatin1(prefix), row, position);
                 QTest::newRow(qPrintable(name)) << name << box;
             }
         }

@@ -18,17 +18,12 @@ inline void PrintTo(const TScore& Score, std::ostream* Out) {
 }
 
 inline bool HasFourDifferentValidColors(TCode Code) {
-    for (std::uint8_t Position = 0; Position < PositionCount; ++Position) {
-        if (Code[Position] < 1 || Code[Position] > ColorCount) {
+    for (const TColor Color : Code.Colors) {
+        if (Color < 1 || Color > ColorCount) {
             return false;
         }
-        for (std::uint8_t Earlier = 0; Earlier < Position; ++Earlier) {
-            if (Code[Earlier] == Code[Position]) {
-                return false;
-            }
-        }
     }
-    return true;
+    return !HasRepeatedColor(Code);
 }
 
 struct TPlayedRow {

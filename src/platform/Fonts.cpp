@@ -1,7 +1,7 @@
 #include "Fonts.h"
 
-#include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 
 namespace {
 
@@ -16,12 +16,14 @@ QString& RegisteredFamily() {
 const QString EmbeddedFonts[] = {QStringLiteral(":/fonts/tahoma.ttf"),
                                  QStringLiteral(":/fonts/tahomabd.ttf")};
 
+// The resources are stored uncompressed, so the font engine reads them where they lie in the
+// program's image instead of from a copy.
 bool RegisterEmbeddedFont(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QResource resource(path);
+    if (!resource.isValid()) {
         return false;
     }
-    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    const int id = QFontDatabase::addApplicationFontFromData(resource.uncompressedData());
     return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(TahomaFamily);
 }
 

@@ -1,8 +1,10 @@
-# Compares the files under ROOT with the list in EXPECTED (one path a line, relative to ROOT):
-# nothing missing, nothing extra.
-# Variables: ROOT, EXPECTED.
+# Compares the files under ROOT with the list in EXPECTED (one path a line, relative to the
+# install prefix PREFIX): nothing missing, nothing extra, nothing outside the prefix.
+# Variables: ROOT, PREFIX, EXPECTED.
 file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE ${ROOT} ${ROOT}/*)
-file(STRINGS ${EXPECTED} expected)
+file(STRINGS ${EXPECTED} listed)
+string(REGEX REPLACE "^/" "" prefix ${PREFIX})
+list(TRANSFORM listed PREPEND ${prefix}/ OUTPUT_VARIABLE expected)
 set(missing ${expected})
 list(REMOVE_ITEM missing ${found})
 set(extra ${found})

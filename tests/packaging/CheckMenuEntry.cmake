@@ -1,14 +1,20 @@
-# What the menu entry names must be there: the program it starts and its icon at every size
-# the hicolor theme offers, each picture exactly as large as its folder says.
-# Variables: ROOT (the staged prefix, e.g. .../usr), ENTRY (the .desktop file), ICON_SIZES (comma-separated).
+# What the menu entry names must be there: the program it starts, by its full path under the
+# install prefix, and its icon at every size the hicolor theme offers, each picture exactly as
+# large as its folder says.
+# Variables: STAGE (the DESTDIR of the install), PREFIX, ENTRY (the .desktop file's name),
+# ICON_SIZES (comma-separated).
+set(ROOT ${STAGE}${PREFIX})
+set(ENTRY ${ROOT}/share/applications/${ENTRY})
 file(STRINGS ${ENTRY} exec_line REGEX "^Exec=")
 file(STRINGS ${ENTRY} icon_line REGEX "^Icon=")
 string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" program "${exec_line}")
 string(REGEX REPLACE "^Icon=" "" icon "${icon_line}")
 
 set(problems)
-if(NOT EXISTS ${ROOT}/bin/${program})
-    list(APPEND problems "Exec=${program}: no ${ROOT}/bin/${program}")
+if(NOT program MATCHES "^${PREFIX}/")
+    list(APPEND problems "Exec=${program}: not under the install prefix ${PREFIX}")
+elseif(NOT EXISTS ${STAGE}${program} OR IS_DIRECTORY ${STAGE}${program})
+    list(APPEND problems "Exec=${program}: no ${STAGE}${program}")
 endif()
 
 # A PNG's width and height are the two big-endian words after its signature and IHDR header.

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "Fonts.h"
+#include "WaylandToplevel.h"
 
 TApplication* Application = nullptr;
 
@@ -282,12 +283,12 @@ void HoldNormalState(QWidget* window) {
         return;
     }
     handle->setProperty(HoldsStateProperty, true);
-    // The request has already gone to the window system by the time the state changes here.
-    // Asking for the normal state answers it: on Wayland the compositor's next configure is
-    // a normal one, which the unchanged window size matches.
+    // The request has already gone to the window system when the state changes here: it is
+    // withdrawn at once, and the window's state set back to normal.
     QObject::connect(handle, &QWindow::windowStateChanged, handle, [handle](Qt::WindowState) {
         const Qt::WindowStates states = handle->windowStates();
         if (states & EnlargedStates) {
+            WithdrawEnlargement(handle, states & EnlargedStates);
             handle->setWindowStates(states & ~EnlargedStates);
         }
     });

@@ -21,7 +21,13 @@ if(XVFB AND OPENBOX AND XDOTOOL AND XPROP)
 else()
     message(WARNING "Xvfb, openbox, xdotool or xprop missing: no test on an X11 desktop")
 endif()
-if(WESTON AND EXISTS ${wayland_plugin})
+# Under LeakSanitizer the Wayland run would fail on leaks that are not the program's: Qt's
+# Wayland plugin never releases the compositor globals it binds (wl_subcompositor,
+# zxdg_output_manager_v1, ...) and Mesa's EGL loader keeps its driver's state to the end. The
+# sanitizer build runs the X11 desktop test and the offscreen window tests instead.
+if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
+    message(STATUS "tst_desktop_weston left out of the sanitizer build (leaks in Qt's Wayland plugin)")
+elseif(WESTON AND EXISTS ${wayland_plugin})
     add_test(NAME tst_desktop_weston COMMAND ${run_on_desktop} weston $<TARGET_FILE:tst_desktop>)
     set_tests_properties(tst_desktop_weston PROPERTIES LABELS "gui;desktop")
 else()

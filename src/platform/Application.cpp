@@ -2,21 +2,111 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
+#include <QWindow>
+#include <algorithm>
+#include <array>
 
 #include "Fonts.h"
+#include "WaylandToplevel.h"
 
 TApplication* Application = nullptr;
 
 namespace {
 
-const QString IconResource = QStringLiteral(":/resources/icon.png");
+// The icon at every size of the installed hicolor set, so task bars and switchers pick a sharp
+// one instead of scaling the 32 x 32 picture.
+const std::array IconResources = {
+    QStringLiteral(":/resources/icon.png"),     QStringLiteral(":/resources/icon-48.png"),
+    QStringLiteral(":/resources/icon-64.png"),  QStringLiteral(":/resources/icon-128.png"),
+    QStringLiteral(":/resources/icon-256.png"),
+};
 
-// Centres itself on the screen; the question box also refuses Esc and the close button.
+// Room a title bar takes besides the caption: the close, maximise and minimise buttons of a
+// common theme (about 46 pixels each) and the frame's padding.
+constexpr int TitleBarButtonsWidth = 3 * 46;
+constexpr int TitleBarPadding = 24;
+
+const QLatin1String WaylandPlatform("wayland");
+const char* const HoldsStateProperty = "chromakodHoldsState";
+const char* const AwaitsFrameProperty = "chromakodAwaitsFrame";
+constexpr Qt::WindowStates EnlargedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const QString& path : IconResources) {
+        icon.addFile(path);
+    }
+    return icon;
+}
+
+bool CompositorPlacesWindows() {
+    return QGuiApplication::platformName().startsWith(WaylandPlatform);
+}
+
+// The width a title bar needs to show `caption` whole next to its buttons.
+int TitleBarWidth(const QString& caption) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + TitleBarButtonsWidth +
+           TitleBarPadding;
+}
+
+// Frame sizes are learnt from the window manager once a window has been mapped; before its
+// first showing a window has the frame the main window has.
+QMargins FrameMarginsOf(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    if (handle != nullptr && !handle->frameMargins().isNull()) {
+        return handle->frameMargins();
+    }
+    const QWidget* mainForm = Application != nullptr ? Application->MainForm() : nullptr;
+    if (mainForm != nullptr && mainForm->windowHandle() != nullptr) {
+        return mainForm->windowHandle()->frameMargins();
+    }
+    return {};
+}
+
+// Waits for the window manager to frame a window placed before its frame was known, then
+// places it again by its real frame, once. The frame is known when the window is first
+// exposed, but its position does not change then, so no move event tells.
+class TFramedPlacement : public QObject {
+  public:
+    // At most one per window.
+    static void Await(QWidget* window) {
+        QWindow* handle = window->windowHandle();
+        if (!handle->property(AwaitsFrameProperty).toBool()) {
+            handle->setProperty(AwaitsFrameProperty, true);
+            handle->installEventFilter(new TFramedPlacement(window));
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* handle = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && handle->isExposed() &&
+            !handle->frameMargins().isNull()) {
+            handle->removeEventFilter(this);
+            handle->setProperty(AwaitsFrameProperty, false);
+            deleteLater();
+            CenterOnScreen(window);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    explicit TFramedPlacement(QWidget* window) : QObject(window), window(window) {}
+
+    QWidget* window;
+};
+
+// Centres itself on the screen, at least as wide as its caption needs, a transient child of
+// the main window; the question box also refuses Esc and the close button.
 class TMessageDialog : public QMessageBox {
   public:
     explicit TMessageDialog(bool answerRequired) : answerRequired(answerRequired) {
@@ -31,6 +121,9 @@ class TMessageDialog : public QMessageBox {
 
   protected:
     void showEvent(QShowEvent* event) override {
+        BelongToMainForm(this);
+        HoldNormalState(this);
+        KeepCaptionWhole();
         QMessageBox::showEvent(event);
         CenterOnScreen(this);
     }
@@ -50,7 +143,20 @@ class TMessageDialog : public QMessageBox {
     }
 
   private:
+    // The box sizes itself to its text; a spacer across its grid makes that size at least the
+    // caption's.
+    void KeepCaptionWhole() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (grid == nullptr || captionSpacer != nullptr) {
+            return;
+        }
+        captionSpacer = new QSpacerItem(TitleBarWidth(windowTitle()), 0, QSizePolicy::Minimum,
+                                        QSizePolicy::Minimum);
+        grid->addItem(captionSpacer, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+
     bool answerRequired;
+    QSpacerItem* captionSpacer = nullptr;
 };
 
 void LabelButton(QAbstractButton* button, const QString& caption) {
@@ -74,16 +180,23 @@ TApplication::~TApplication() {
     }
 }
 
+// The icon goes to the main window alone (see Adopt): an application-wide one would put it in
+// every dialog's and box's title bar too.
 void TApplication::Initialize() {
     RegisterFonts();
-    QApplication::setWindowIcon(QIcon(IconResource));
     QApplication::setQuitOnLastWindowClosed(true);
 }
 
+// An empty display name keeps Qt from adding the program's name to every caption.
 void TApplication::SetTitle(const QString& newTitle) {
     title = newTitle;
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setApplicationName(newTitle);
+}
+
+void TApplication::SetDesktopIdentity(const QString& windowClass, const QString& desktopEntry) {
+    // X11 takes the window class from the application name.
+    QApplication::setApplicationName(windowClass);
+    QGuiApplication::setDesktopFileName(desktopEntry);
 }
 
 int TApplication::Run() {
@@ -113,6 +226,9 @@ void TApplication::DestroyForms() {
 }
 
 void TApplication::Adopt(QWidget* form) {
+    if (forms.empty()) {
+        form->setWindowIcon(ProgramIcon());
+    }
     forms.emplace_back(form);
 }
 
@@ -142,12 +258,46 @@ void SetScreenCursor(TCursor cursor) {
 }
 
 void CenterOnScreen(QWidget* window) {
+    QWindow* handle = window->windowHandle();
     QScreen* screen =
         window->screen() != nullptr ? window->screen() : QApplication::primaryScreen();
-    if (screen == nullptr) {
+    if (handle == nullptr || screen == nullptr || CompositorPlacesWindows()) {
         return;
     }
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    if (handle->frameMargins().isNull()) {
+        TFramedPlacement::Await(window);
+    }
+    const QRect available = screen->availableGeometry();
+    const QMargins margins = FrameMarginsOf(window);
+    QRect frame = QRect(QPoint(), window->size()).marginsAdded(margins);
+    frame.moveCenter(available.center());
+    // Too large for the screen: the title bar and the left edge stay reachable.
+    frame.moveTop(std::max(frame.top(), available.top()));
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    handle->setPosition(frame.topLeft() + QPoint(margins.left(), margins.top()));
+}
+
+void HoldNormalState(QWidget* window) {
+    QWindow* handle = window->windowHandle();
+    if (handle == nullptr || handle->property(HoldsStateProperty).toBool()) {
+        return;
+    }
+    handle->setProperty(HoldsStateProperty, true);
+    // The request has already gone to the window system when the state changes here: it is
+    // withdrawn at once, and the window's state set back to normal.
+    QObject::connect(handle, &QWindow::windowStateChanged, handle, [handle](Qt::WindowState) {
+        const Qt::WindowStates states = handle->windowStates();
+        if (states & EnlargedStates) {
+            WithdrawEnlargement(handle, states & EnlargedStates);
+            handle->setWindowStates(states & ~EnlargedStates);
+        }
+    });
+}
+
+void BelongToMainForm(QWidget* modal) {
+    QWidget* mainForm = Application != nullptr ? Application->MainForm() : nullptr;
+    if (mainForm == nullptr || mainForm == modal || modal->windowHandle() == nullptr) {
+        return;
+    }
+    modal->windowHandle()->setTransientParent(mainForm->windowHandle());
 }

@@ -24,6 +24,12 @@ class TApplication {
 
     void SetTitle(const QString& title);
     const QString& Title() const { return title; }
+    // How desktops tell the program's windows apart and find its menu entry and icon: an ASCII
+    // window class and the name of the desktop file (the Wayland app id). Set before the main
+    // window is made, which is when the window system learns them.
+    void SetDesktopIdentity(const QString& windowClass, const QString& desktopEntry);
+    // The first window made; boxes and dialogs belong to it.
+    QWidget* MainForm() const { return forms.empty() ? nullptr : forms.front().get(); }
 
     // Makes a window and runs its creation handler. The first window made is the main one;
     // a window that wants to be seen from the start is shown right after its creation.
@@ -67,5 +73,17 @@ void ShowMessage(const QString& text);
 
 void SetScreenCursor(TCursor cursor);
 
-// Places a top-level window at the centre of the screen it is on.
+// Centres a top-level window's frame on the available area of the screen it is on, keeping its
+// title bar on that area when it is larger. Where the compositor places windows itself
+// (Wayland) the request would be ignored, so nothing is done.
 void CenterOnScreen(QWidget* window);
+
+// Keeps a fixed-size window at its size and in the normal state: a maximise or full-screen
+// request from the title bar, the window manager or the compositor is turned back. Call when
+// the window is shown (its native window exists then).
+void HoldNormalState(QWidget* window);
+
+// Makes a box or dialog a transient child of the main window, so that no window manager or
+// compositor stacks the main window over it and iconifying follows the main window. Call when
+// it is shown, before the window system maps it.
+void BelongToMainForm(QWidget* modal);

@@ -38,9 +38,11 @@ TButton* TDialogForm::CreateOKButton(const QRect& box) {
     return button;
 }
 
-// Centred once shown, when the size of the window frame is known.
+// Centred at every showing, in case the screen changed while it was closed.
 void TDialogForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    BelongToMainForm(this);
+    HoldNormalState(this);
     CenterOnScreen(this);
 }
 

@@ -44,9 +44,10 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-// Centred on its first showing, when the size of the window frame is known.
+// Centred on its first showing, when its size is settled.
 void TForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    HoldNormalState(this);
     if (!placed) {
         placed = true;
         CenterOnScreen(this);

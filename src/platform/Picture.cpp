@@ -114,11 +114,24 @@ void TJpegPicture::Draw(QPainter& painter) {
 TBitmapPicture::TBitmapPicture(const QString& resourcePath) : image(resourcePath) {
     if (image.isNull()) {
         ReportFailure(resourcePath, "the bitmap is missing or damaged");
+        return;
+    }
+    const QString doubledPath = DoubledPath(resourcePath);
+    if (QFile::exists(doubledPath)) {
+        doubled = QImage(doubledPath);
+        if (doubled.size() != image.size() * 2) {
+            doubled = QImage();
+        }
     }
 }
 
 void TBitmapPicture::Draw(QPainter& painter) {
-    if (!image.isNull()) {
-        painter.drawImage(QPoint(0, 0), image);
+    if (image.isNull()) {
+        return;
     }
+    if (painter.device()->devicePixelRatioF() > 1.0 && !doubled.isNull()) {
+        painter.drawImage(QRect(QPoint(0, 0), image.size()), doubled);
+        return;
+    }
+    painter.drawImage(QPoint(0, 0), image);
 }

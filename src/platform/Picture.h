@@ -44,7 +44,8 @@ class TJpegPicture : public TGraphic {
     Source doubled;
 };
 
-// A picture Qt reads itself (the logo bitmap).
+// A picture Qt reads itself (the logo bitmap), with a copy drawn at twice the size
+// ("name@2x.bmp") for high-density screens when there is one.
 class TBitmapPicture : public TGraphic {
   public:
     explicit TBitmapPicture(const QString& resourcePath);
@@ -54,4 +55,5 @@ class TBitmapPicture : public TGraphic {
 
   private:
     QImage image;
+    QImage doubled;
 };

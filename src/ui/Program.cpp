@@ -8,6 +8,7 @@
 void CreateProgram(TApplication& application) {
     application.Initialize();
     application.SetTitle(ProgramTitle);
+    application.SetDesktopIdentity(ProgramWindowClass, ProgramDesktopEntry);
     application.CreateForm(frmMain);
     application.CreateForm(frmGameRules);
     application.CreateForm(frmAbout);

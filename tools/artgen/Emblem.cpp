@@ -111,8 +111,8 @@ QString IconSvg() {
     return svg + QStringLiteral("</svg>\n");
 }
 
-QImage PaintLogo() {
-    QImage logo(kLogoSize, QImage::Format_Indexed8);
+QImage PaintLogo(int scale) {
+    QImage logo(kLogoSize * scale, QImage::Format_Indexed8);
     // A full palette, so the bitmap is written with eight bits per pixel; the unused entries
     // repeat the field colour.
     QList<QRgb> palette(kLogoPaletteSize, kRed.rgb());
@@ -122,7 +122,9 @@ QImage PaintLogo() {
     logo.setColorTable(palette);
     logo.fill(Red);
     for (std::size_t i = 0; i < kLogoDiscs.size(); ++i) {
-        FillPixelDisc(logo, kLogoDiscs[i], static_cast<uchar>(FirstDisc + i), false);
+        const TDisc& disc = kLogoDiscs[i];
+        const TDisc scaled{disc.Centre * scale, disc.Radius * scale, disc.Fill};
+        FillPixelDisc(logo, scaled, static_cast<uchar>(FirstDisc + i), false);
     }
     return logo;
 }

@@ -13,5 +13,6 @@ QImage PaintLargeIcon(int size);
 QString IconSvg();
 
 // 100 x 88 with a 256-colour palette of which three colours are used: the discs on a red
-// field, without outlines, apart from each other.
-QImage PaintLogo();
+// field, without outlines, apart from each other. `scale` 2 draws the same discs on a grid
+// twice as fine, for high-density screens.
+QImage PaintLogo(int scale = 1);

@@ -49,6 +49,7 @@ bool WriteAll(const QDir& folder) {
         {"icon.png", [](const QString& p) { return WriteImage(PaintSmallIcon(), p); }},
         {"icon.svg", [](const QString& p) { return WriteText(IconSvg(), p); }},
         {"logo.bmp", [](const QString& p) { return WriteImage(PaintLogo(), p); }},
+        {"logo@2x.bmp", [](const QString& p) { return WriteImage(PaintLogo(kDenseScale), p); }},
     };
     for (int size : kLargeIconSizes) {
         outputs.emplace_back(QStringLiteral("icon-%1.png").arg(size), [size](const QString& p) {

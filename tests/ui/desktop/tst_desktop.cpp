@@ -1,0 +1,424 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program on a real desktop (run-on-desktop.sh starts it): openbox on X11 or weston on
+// Wayland. Every kind of window (the main window, a plain message box, the play-on question,
+// both dialogs) is opened, asked to maximise, and checked: it survives, keeps its size, stays
+// above the main window it blocks, sits at the same centred place at every opening, and
+// carries the window class, transient parent and icons desktops look for. On X11 the checks
+// read the window system through x11-utils and click through xdotool, as a user would; on
+// Wayland the client's protocol log tells what the compositor was asked.
+
+#include <QAction>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+#include <utility>
+
+#include "GameDriver.h"
+#include "TestSupport.h"
+#include "UMain.h"
+
+namespace {
+
+constexpr unsigned Seed = 7;
+// The computer finds the user's secret on this row, which brings up the play-on question.
+constexpr int ComputerSolvesOnRow = 2;
+// Time the window manager or compositor gets to act on a request before its effect is read.
+constexpr int SettleMilliseconds = 300;
+constexpr int OpeningsPerDialog = 2;
+// A caption needs about this much room besides its own width: the title bar's buttons.
+constexpr int TitleBarButtonsRoom = 120;
+
+const QString ExpectedWindowClass = QStringLiteral("chromakod");
+const QList<int> X11IconSizes = {32, 48, 64, 128};
+const QList<int> IconSizes = {32, 48, 64, 128, 256};
+
+bool OnX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void Settle() {
+    QTest::qWait(SettleMilliseconds);
+}
+
+// ---- X11, read and driven from outside the program --------------------------------------
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitCode() != 0) {
+        return QStringLiteral("(%1 failed: %2)")
+            .arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QString Property(WId window, const QString& name) {
+    return Run(QStringLiteral("xprop"),
+               {QStringLiteral("-id"), QString::number(window), QStringLiteral("-notype"), name});
+}
+
+QList<qulonglong> Numbers(const QString& text) {
+    QList<qulonglong> numbers;
+    static const QRegularExpression number(QStringLiteral("\\b(0x[0-9a-f]+|[0-9]+)\\b"));
+    for (const QRegularExpressionMatch& match : number.globalMatch(text)) {
+        numbers << match.captured(1).toULongLong(nullptr, 0);
+    }
+    return numbers;
+}
+
+// xprop prints "NAME = 1, 2" for numbers and "NAME: window id # 0x1, 0x2" for windows.
+QList<qulonglong> NumbersAfterEquals(const QString& text) {
+    static const QRegularExpression separator(QStringLiteral("[=#]"));
+    const qsizetype equals = text.indexOf(separator);
+    return equals < 0 ? QList<qulonglong>{} : Numbers(text.mid(equals + 1));
+}
+
+QList<int> X11IconSizesOf(WId window) {
+    QList<int> sizes;
+    static const QRegularExpression icon(QStringLiteral("Icon \\((\\d+) x (\\d+)\\)"));
+    for (const QRegularExpressionMatch& match :
+         icon.globalMatch(Property(window, QStringLiteral("_NET_WM_ICON")))) {
+        sizes << match.captured(1).toInt();
+    }
+    return sizes;
+}
+
+// The window with the frame the window manager put around it, in root coordinates.
+QRect X11FrameOf(WId window) {
+    const QString info = Run(QStringLiteral("xwininfo"), {"-id", QString::number(window)});
+    auto field = [&info](const QString& label) {
+        const QRegularExpression line(label + QStringLiteral(":\\s*(-?\\d+)"));
+        return line.match(info).captured(1).toInt();
+    };
+    const QRect client(field(QStringLiteral("Absolute upper-left X")),
+                       field(QStringLiteral("Absolute upper-left Y")),
+                       field(QStringLiteral("Width")), field(QStringLiteral("Height")));
+    const QList<qulonglong> extents =
+        NumbersAfterEquals(Property(window, QStringLiteral("_NET_FRAME_EXTENTS")));
+    if (extents.size() != 4) {
+        return client;
+    }
+    return client.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+}
+
+QRect X11WorkArea() {
+    const QList<qulonglong> area = NumbersAfterEquals(
+        Run(QStringLiteral("xprop"), {"-root", "-notype", QStringLiteral("_NET_WORKAREA")}));
+    return area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]))
+                            : QRect();
+}
+
+QList<qulonglong> X11StackingBottomToTop() {
+    return NumbersAfterEquals(
+        Run(QStringLiteral("xprop"), {"-root", "-notype", "_NET_CLIENT_LIST_STACKING"}));
+}
+
+void X11Click(QPoint at, int clicks = 1) {
+    Run(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x()), QString::number(at.y()),
+                                    "click", "--repeat", QString::number(clicks), "1"});
+    Settle();
+}
+
+// The middle of the title bar the window manager drew.
+QPoint X11TitleBarOf(WId window) {
+    const QRect frame = X11FrameOf(window);
+    const QList<qulonglong> extents =
+        NumbersAfterEquals(Property(window, QStringLiteral("_NET_FRAME_EXTENTS")));
+    const int titleHeight = extents.size() == 4 ? int(extents[2]) : 0;
+    return {frame.center().x(), frame.top() + titleHeight / 2};
+}
+
+// ---- Wayland, read from the client's own protocol log ------------------------------------
+
+struct TToplevels {
+    QString first;   // the main window's, made first
+    QString latest;  // the newest window's
+    QMap<QString, QString> parents;
+};
+
+TToplevels ToplevelsInLog() {
+    TToplevels toplevels;
+    QFile log(qEnvironmentVariable("CHROMAKOD_WAYLAND_LOG"));
+    if (!log.open(QIODevice::ReadOnly)) {
+        return toplevels;
+    }
+    static const QRegularExpression made(QStringLiteral("new id xdg_toplevel@(\\d+)"));
+    static const QRegularExpression parent(
+        QStringLiteral("-> xdg_toplevel@(\\d+)\\.set_parent\\((?:xdg_toplevel@(\\d+)|nil)\\)"));
+    while (!log.atEnd()) {
+        const QString line = QString::fromUtf8(log.readLine());
+        if (const QRegularExpressionMatch match = made.match(line); match.hasMatch()) {
+            toplevels.latest = match.captured(1);
+            if (toplevels.first.isEmpty()) {
+                toplevels.first = toplevels.latest;
+            }
+            toplevels.parents.remove(toplevels.latest);
+        } else if (const QRegularExpressionMatch set = parent.match(line); set.hasMatch()) {
+            toplevels.parents[set.captured(1)] = set.captured(2);
+        }
+    }
+    return toplevels;
+}
+
+// ---- Checks common to every window -------------------------------------------------------
+
+struct TOpening {
+    QString what;
+    QRect frame;  // X11 only
+};
+
+class TDesktopChecks {
+  public:
+    QStringList problems;
+    QList<TOpening> openings;
+
+    void Expect(bool holds, const QString& what, const QString& problem) {
+        if (!holds) {
+            problems << what + QStringLiteral(": ") + problem;
+        }
+    }
+
+    // A maximise request through Qt (as Qt's own title bar makes it) and, on X11, a
+    // double-click on the window manager's title bar; the window keeps its size and state.
+    void RequestMaximise(QWidget* window, const QString& what) {
+        const QSize size = window->size();
+        qInfo("asking %s to maximise", qPrintable(what));
+        window->windowHandle()->setWindowStates(Qt::WindowMaximized);
+        Settle();
+        window->update();
+        Settle();
+        Expect(window->size() == size, what,
+               QStringLiteral("size changed after a maximise request"));
+        Expect(!(window->windowHandle()->windowStates() & Qt::WindowMaximized), what,
+               QStringLiteral("stays maximised"));
+        if (OnX11()) {
+            const QRect frame = X11FrameOf(window->winId());
+            qInfo("double-clicking the title bar of %s", qPrintable(what));
+            X11Click(X11TitleBarOf(window->winId()), 2);
+            Expect(X11FrameOf(window->winId()) == frame, what,
+                   QStringLiteral("a title-bar double-click moved or resized it"));
+        }
+    }
+
+    void CheckIdentity(QWidget* window, const QString& what, bool ownsIcon) {
+        if (ownsIcon) {
+            QList<int> sizes;
+            for (QSize size : window->windowIcon().availableSizes()) {
+                sizes << size.width();
+            }
+            Expect(sizes == IconSizes, what, QStringLiteral("icon sizes %1").arg(Join(sizes)));
+        } else {
+            Expect(window->windowIcon().isNull(), what, QStringLiteral("has an icon"));
+        }
+        if (!OnX11()) {
+            return;
+        }
+        const QString windowClass = Property(window->winId(), QStringLiteral("WM_CLASS"));
+        Expect(windowClass.endsWith(QStringLiteral("\"") + ExpectedWindowClass +
+                                    QStringLiteral("\"\n")),
+               what, QStringLiteral("window class %1").arg(windowClass.trimmed()));
+        const QList<int> sizes = X11IconSizesOf(window->winId());
+        Expect(sizes == (ownsIcon ? X11IconSizes : QList<int>{}), what,
+               QStringLiteral("_NET_WM_ICON sizes %1").arg(Join(sizes)));
+    }
+
+    void CheckCentred(QWidget* window, const QString& what) {
+        if (!OnX11()) {
+            openings << TOpening{what, {}};
+            return;
+        }
+        const QRect frame = X11FrameOf(window->winId());
+        const QPoint offset = frame.center() - X11WorkArea().center();
+        Expect(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1, what,
+               QStringLiteral("frame %1 is off the centre by %2, %3")
+                   .arg(Describe(frame))
+                   .arg(offset.x())
+                   .arg(offset.y()));
+        for (const TOpening& earlier : openings) {
+            Expect(earlier.what != what || earlier.frame == frame, what,
+                   QStringLiteral("frame %1 at this opening, %2 at an earlier one")
+                       .arg(Describe(frame), Describe(earlier.frame)));
+        }
+        openings << TOpening{what, frame};
+    }
+
+    // A box or dialog: a transient child of the main window, above it even after the user
+    // clicks the main window, without an icon, centred, and unchanged by maximise requests.
+    void CheckModal(QWidget* modal, const QString& what) {
+        Expect(QTest::qWaitForWindowExposed(modal), what, QStringLiteral("never shown"));
+        Settle();
+        Expect(modal->windowHandle()->transientParent() == frmMain->windowHandle(), what,
+               QStringLiteral("Qt knows no transient parent"));
+        if (OnX11()) {
+            const QList<qulonglong> owner =
+                NumbersAfterEquals(Property(modal->winId(), QStringLiteral("WM_TRANSIENT_FOR")));
+            Expect(owner == QList<qulonglong>{frmMain->winId()}, what,
+                   QStringLiteral("WM_TRANSIENT_FOR is %1, not the main window %2")
+                       .arg(owner.isEmpty() ? QStringLiteral("unset")
+                                            : QString::number(owner.front(), 16))
+                       .arg(frmMain->winId(), 0, 16));
+        } else {
+            const TToplevels toplevels = ToplevelsInLog();
+            Expect(!toplevels.first.isEmpty() && toplevels.latest != toplevels.first &&
+                       toplevels.parents.value(toplevels.latest) == toplevels.first,
+                   what, QStringLiteral("xdg_toplevel.set_parent did not name the main window"));
+        }
+        CheckIdentity(modal, what, false);
+        CheckCentred(modal, what);
+        RequestMaximise(modal, what);
+        if (OnX11()) {
+            qInfo("clicking the main window under %s", qPrintable(what));
+            X11Click(X11FrameOf(frmMain->winId()).topLeft() + QPoint(4, 4) +
+                     QPoint(0, X11FrameOf(frmMain->winId()).height() / 2));
+            const QList<qulonglong> stacking = X11StackingBottomToTop();
+            Expect(stacking.indexOf(modal->winId()) > stacking.indexOf(frmMain->winId()), what,
+                   QStringLiteral("the main window was stacked over it after a click"));
+        }
+        Expect(modal->isVisible(), what, QStringLiteral("closed by the checks"));
+    }
+
+    static QString Join(const QList<int>& values) {
+        QStringList texts;
+        for (int value : values) {
+            texts << QString::number(value);
+        }
+        return QStringLiteral("[%1]").arg(texts.join(QLatin1Char(' ')));
+    }
+
+    static QString Describe(const QRect& box) {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(box.x())
+            .arg(box.y())
+            .arg(box.width())
+            .arg(box.height());
+    }
+};
+
+QPushButton* ButtonLabelled(QWidget* window, const QString& text) {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// Runs `open`, which brings up one modal window, checks that window while it is up, and closes
+// it by its button labelled `close`. Returns whether a window was seen.
+bool CheckWhileOpen(TDesktopChecks& checks, const QString& what, const QString& close,
+                    const std::function<void()>& open) {
+    TModalAnswerer answerer([&](QWidget* modal) {
+        checks.CheckModal(modal, what);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            const int captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+            checks.Expect(
+                box->width() >= captionWidth + TitleBarButtonsRoom, what,
+                QStringLiteral("%1 px wide, too narrow for its caption").arg(box->width()));
+        }
+        if (QPushButton* button = ButtonLabelled(modal, close)) {
+            button->click();
+        } else {
+            modal->windowHandle()->close();
+        }
+    });
+    open();
+    return answerer.Answered();
+}
+
+}  // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        StartProgram(Seed);
+        QVERIFY2(QTest::qWaitForWindowExposed(frmMain), "the main window never appeared");
+        Settle();
+    }
+
+    void mainWindow() {
+        checks.CheckIdentity(frmMain, QStringLiteral("main window"), true);
+        checks.CheckCentred(frmMain, QStringLiteral("main window"));
+        checks.RequestMaximise(frmMain, QStringLiteral("main window"));
+        if (!OnX11()) {
+            // A full-screen request is followed the same way on Wayland.
+            const QSize size = frmMain->size();
+            frmMain->windowHandle()->setWindowStates(Qt::WindowFullScreen);
+            Settle();
+            checks.Expect(frmMain->size() == size, QStringLiteral("main window"),
+                          QStringLiteral("size changed after a full-screen request"));
+        }
+        VerifyNoProblems();
+    }
+
+    // Two refusals of the untouched secret, then a game the computer wins on row 2.
+    void messageBoxes() {
+        for (int opening = 0; opening < OpeningsPerDialog; ++opening) {
+            QVERIFY2(CheckWhileOpen(checks, QStringLiteral("refusal box"), QStringLiteral("OK"),
+                                    [] { QTest::keyClick(frmMain, Qt::Key_Return); }),
+                     "Enter on an untouched secret brought up no box");
+        }
+        const TCode firstGuess = ComputerFirstGuess(Seed);
+        const std::optional<TCode> secret = SecretFoundOnRow(firstGuess, ComputerSolvesOnRow);
+        QVERIFY(secret.has_value());
+        {
+            TGamePlayer player;
+            player.ChooseSecret(*secret);
+            QCOMPARE(player.PressEnter().size(), 0u);
+            for (int row = 1; row < ComputerSolvesOnRow; ++row) {
+                player.EnterGuess(row, WrongGuess(row, frmMain->SecretOfComputer()));
+                QCOMPARE(player.PressEnter().size(), 0u);
+            }
+            player.EnterGuess(ComputerSolvesOnRow,
+                              WrongGuess(ComputerSolvesOnRow, frmMain->SecretOfComputer()));
+        }
+        QVERIFY2(CheckWhileOpen(checks, QStringLiteral("play-on question"), QStringLiteral("Нет"),
+                                [] { QTest::keyClick(frmMain, Qt::Key_Return); }),
+                 "the computer's win brought up no question");
+        VerifyNoProblems();
+    }
+
+    void dialogs_data() {
+        QTest::addColumn<QString>("menuItem");
+        QTest::newRow("rules") << QStringLiteral("mnGameRules");
+        QTest::newRow("about") << QStringLiteral("mnAbout");
+    }
+
+    void dialogs() {
+        QFETCH(QString, menuItem);
+        auto* item = frmMain->findChild<QAction*>(menuItem);
+        QVERIFY(item != nullptr);
+        for (int opening = 0; opening < OpeningsPerDialog; ++opening) {
+            QVERIFY2(
+                CheckWhileOpen(checks, menuItem, QStringLiteral("OK"), [item] { item->trigger(); }),
+                "the menu command opened no dialog");
+        }
+        VerifyNoProblems();
+    }
+
+    // After every request and box the program still answers: a press on a cell repaints it.
+    void cleanupTestCase() {
+        frmMain->update();
+        Settle();
+        QVERIFY(frmMain->isVisible());
+    }
+
+  private:
+    void VerifyNoProblems() {
+        const QStringList found = std::exchange(checks.problems, {});
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    TDesktopChecks checks;
+};
+
+QTEST_MAIN(DesktopTest)
+#include "tst_desktop.moc"

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -38,10 +39,14 @@ TAnnouncer::TAnnouncer(QWidget* window) : QWidget(window) {
     setFocusPolicy(Qt::NoFocus);
     // Never shown: it is there for assistive technology only and draws nothing.
     hide();
+    // Checked once the change is complete: a closing box is still the active modal window
+    // while the focus leaves it.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
-        if (waiting) {
-            DeliverWhenActive();
-        }
+        QTimer::singleShot(0, this, [this] {
+            if (waiting) {
+                DeliverWhenActive();
+            }
+        });
     });
 }
 
@@ -54,7 +59,11 @@ void TAnnouncer::Announce(const QString& text) {
 // The window's own focus event comes with its activation; going after it keeps the message
 // from being cut short by the window's title.
 void TAnnouncer::DeliverWhenActive() {
-    if (!window()->isActiveWindow() || QApplication::activeModalWidget() != nullptr) {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->installEventFilter(this);
+        return;
+    }
+    if (!window()->isActiveWindow()) {
         return;
     }
     QTimer::singleShot(0, this, [this] {
@@ -73,4 +82,18 @@ void TAnnouncer::Deliver() {
     } else {
         MoveAccessibleFocus(this);
     }
+}
+
+// A box that closes gives the focus back to this window, and its activation may already have
+// been reported while the box was still the modal window.
+bool TAnnouncer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (waiting) {
+                DeliverWhenActive();
+            }
+        });
+    }
+    return false;
 }

@@ -21,6 +21,9 @@ class TAnnouncer : public QWidget {
     // The last message given, spoken or still waiting.
     QString Message() const { return message; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void DeliverWhenActive();
     void Deliver();

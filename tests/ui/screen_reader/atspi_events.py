@@ -14,6 +14,7 @@ usage: atspi_events.py PROGRAM [--keep]"""
 import os
 import sys
 import time
+import warnings
 
 import gi
 
@@ -21,6 +22,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 from desktop_session import DesktopSession, DesktopError  # noqa: E402
+
+# Atspi 2.46 prints a deprecation notice for each Action call used here; they work as before.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 STEP_TIMEOUT = 20.0
 COLORS = ["красный", "тёмно-зелёный", "тёмно-синий", "коричневый"]

@@ -3,11 +3,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "AccessibleEvents.h"
+#include "ShapeAccessible.h"
+
 TShape::TShape(QWidget* parent, const QString& name, QPoint topLeft) : QWidget(parent) {
     setObjectName(name);
     setGeometry(topLeft.x(), topLeft.y(), Size, Size);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoSystemBackground);
+    InstallShapeAccessible();
 }
 
 void TShape::SetBrushColor(TScreenColor color) {
@@ -34,4 +38,16 @@ void TShape::mousePressEvent(QMouseEvent* event) {
 // Qt reports the second press of a double-click only here; the player still pressed twice.
 void TShape::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
+}
+
+void TShape::Press() {
+    emit MouseDown(this, Qt::LeftButton);
+}
+
+void TShape::setVisible(bool visible) {
+    const bool wasHidden = isHidden();
+    QWidget::setVisible(visible);
+    if (wasHidden != isHidden()) {
+        NotifyVisibleChanged(this, visible);
+    }
 }

@@ -5,7 +5,9 @@
 #include "Colors.h"
 
 // A filled circle with a thin black outline. Every press of any mouse button anywhere in
-// its square counts, the second press of a double-click included.
+// its square counts, the second press of a double-click included. To assistive technology it
+// is a picture named for what it shows; while it is pressable it also offers one action,
+// "Press", which does what a mouse press does.
 class TShape : public QWidget {
     Q_OBJECT
 
@@ -17,6 +19,16 @@ class TShape : public QWidget {
     void SetBrushColor(TScreenColor color);
     TScreenColor BrushColor() const { return brushColor; }
 
+    // Whether the press action is offered; mouse presses are reported either way.
+    void SetPressable(bool pressable) { this->pressable = pressable; }
+    bool IsPressable() const { return pressable; }
+
+    // One press, as from the mouse's left button.
+    void Press();
+
+    // Also tells assistive technology, which Qt does only in part.
+    void setVisible(bool visible) override;
+
   signals:
     void MouseDown(TShape* sender, Qt::MouseButton button);
 
@@ -27,4 +39,5 @@ class TShape : public QWidget {
 
   private:
     TScreenColor brushColor = clWhite;
+    bool pressable = false;
 };

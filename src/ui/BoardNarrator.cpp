@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QStringList>
 
+#include "AccessibleEvents.h"
+#include "Announcer.h"
 #include "BoardCaptions.h"
 #include "Image.h"
 #include "Label.h"
@@ -23,6 +25,12 @@ const QString NoPegsText = QStringLiteral("нет фишек");
 const QString OpenRowHint = QStringLiteral("Ваш ход: щелчок меняет цвет, Enter отправляет ряд");
 const QString ChoosingHint = QStringLiteral("Ваш секрет: щелчок меняет цвет, Enter подтверждает");
 const QString HiddenSecretHint = QStringLiteral("Откроется в конце игры");
+const QString SecretTakenText = QStringLiteral("Код принят, ряд 1");
+const QString RowPlayedText = QStringLiteral("Ряд %1. Ваша оценка: %2.");
+const QString ComputerAnswerText = QStringLiteral(" Компьютер: %1. Его оценка: %2.");
+const QString NextRowText = QStringLiteral(" Ваш ход: ряд %1.");
+const QString GameOverText = QStringLiteral(" Игра окончена. Секрет компьютера: %1.");
+const QString ListSeparator = QStringLiteral(", ");
 
 // The pictures are decoration: the circles and labels over them carry everything, so the
 // pictures are blank space to assistive technology.
@@ -34,14 +42,9 @@ class TDecorationAccessible : public QAccessibleWidget {
     QString text(QAccessible::Text) const override { return {}; }
 };
 
-// A circle is a small picture of one colour; the plain widget role would make it layout filler,
-// which screen readers pass over.
 QAccessibleInterface* BoardAccessibleFactory(const QString&, QObject* object) {
     if (auto* image = qobject_cast<TImage*>(object)) {
         return new TDecorationAccessible(image);
-    }
-    if (auto* shape = qobject_cast<TShape*>(object)) {
-        return new QAccessibleWidget(shape, QAccessible::Graphic);
     }
     return nullptr;
 }
@@ -68,6 +71,7 @@ void Narrate(QWidget* widget, const QString& name, const QString& description) {
     }
     if (widget->accessibleName() != shownName) {
         widget->setAccessibleName(shownName);
+        NotifyNameChanged(widget, shownName);
     }
 }
 
@@ -86,8 +90,8 @@ QString PegCount(int count, const TPegColorName& color) {
     return QString::number(count) + QLatin1Char(' ') + form.toString();
 }
 
-// What the shown pegs of a row say, e.g. "Оценка ряда 3: 1 серая, 2 белые".
-QString RowScore(int row, const std::array<TShape*, PositionCount>& pegs) {
+// What the shown pegs of a row say, e.g. "1 серая, 2 белые".
+QString PegsShown(const std::array<TShape*, PositionCount>& pegs) {
     int gray = 0;
     int white = 0;
     for (const TShape* peg : pegs) {
@@ -103,21 +107,82 @@ QString RowScore(int row, const std::array<TShape*, PositionCount>& pegs) {
     if (white > 0) {
         parts << PegCount(white, WhitePegName);
     }
-    const QString score = parts.isEmpty() ? NoPegsText : parts.join(QStringLiteral(", "));
-    return ScoreText.arg(row + 1).arg(score);
+    return parts.isEmpty() ? NoPegsText : parts.join(ListSeparator);
+}
+
+// What a row's pegs say with the row, e.g. "Оценка ряда 3: 1 серая, 2 белые".
+QString RowScore(int row, const std::array<TShape*, PositionCount>& pegs) {
+    return ScoreText.arg(row + 1).arg(PegsShown(pegs));
+}
+
+// The colours a row of cells shows, e.g. "красный, оранжевый, коричневый, тёмно-синий".
+QString ColorsShown(const std::array<TShape*, PositionCount>& cells) {
+    QStringList colors;
+    for (const TShape* cell : cells) {
+        colors << CodeColorNameOf(cell->BrushColor()).toString();
+    }
+    return colors.join(ListSeparator);
 }
 
 }  // namespace
 
-TBoardNarrator::TBoardNarrator(const TfrmMain& form, const TBoard& board)
-    : form(form), board(board) {
+TBoardNarrator::TBoardNarrator(const TfrmMain& form, const TBoard& board, TAnnouncer& announcer)
+    : form(form), board(board), announcer(announcer) {
     InstallAccessibleFactory();
 }
 
-void TBoardNarrator::Refresh() const {
+void TBoardNarrator::Refresh() {
+    FollowPresses();
     NarrateBoard(ComputerBoardCaption, board.computerCells, board.computerPegs, true);
     NarrateBoard(UserBoardCaption, board.userCells, board.userPegs, false);
     NarrateSecrets();
+}
+
+// The window's own handlers were connected when the cells were made, so these run after them,
+// once the press has changed the cell and its name.
+void TBoardNarrator::FollowPresses() {
+    if (followsPresses) {
+        return;
+    }
+    followsPresses = true;
+    auto follow = [this](TShape* cell) {
+        QObject::connect(cell, &TShape::MouseDown, cell,
+                         [this](TShape* sender) { PresentPress(sender); });
+    };
+    for (const auto& row : board.computerCells) {
+        for (TShape* cell : row) {
+            follow(cell);
+        }
+    }
+    for (TShape* cell : board.userChoice) {
+        follow(cell);
+    }
+}
+
+// A cell the player may press goes on saying its colour: it takes the accessible focus, so the
+// screen reader reads it, and once it has it, every change of its name is read.
+void TBoardNarrator::PresentPress(TShape* cell) const {
+    if (cell->IsPressable() && !HasAccessibleFocus(cell)) {
+        MoveAccessibleFocus(cell);
+    }
+}
+
+void TBoardNarrator::AnnounceSecretTaken() const {
+    announcer.Announce(SecretTakenText);
+}
+
+void TBoardNarrator::AnnounceRow(int row) const {
+    QString text = RowPlayedText.arg(row + 1).arg(PegsShown(board.computerPegs[row]));
+    if (IsShown(board.userCells[row][0])) {
+        text += ComputerAnswerText.arg(ColorsShown(board.userCells[row]),
+                                       PegsShown(board.userPegs[row]));
+    }
+    if (form.Moves() >= AttemptCount) {
+        text += GameOverText.arg(ColorsShown(board.computerChoice));
+    } else {
+        text += NextRowText.arg(form.Moves() + 1);
+    }
+    announcer.Announce(text);
 }
 
 void TBoardNarrator::NarrateBoard(const QString& side, const TBoardShapes& cells,
@@ -127,6 +192,7 @@ void TBoardNarrator::NarrateBoard(const QString& side, const TBoardShapes& cells
         const QString cellDescription = takesGuesses && IsOpenRow(row) ? OpenRowHint : score;
         for (int position = 0; position < PositionCount; ++position) {
             TShape* cell = cells[row][position];
+            cell->SetPressable(takesGuesses && IsOpenRow(row));
             const QString color = CodeColorNameOf(cell->BrushColor()).toString();
             Narrate(cell, CellText.arg(side).arg(row + 1).arg(position + 1).arg(color),
                     cellDescription);
@@ -152,6 +218,7 @@ void TBoardNarrator::NarrateSecrets() const {
                 hidden ? HiddenSecretHint : QString());
 
         TShape* userCell = board.userChoice[i];
+        userCell->SetPressable(form.IsChoosingCode());
         Narrate(userCell,
                 UserSecretText.arg(i + 1).arg(CodeColorNameOf(userCell->BrushColor()).toString()),
                 form.IsChoosingCode() ? ChoosingHint : QString());

@@ -6,14 +6,17 @@
 #include "UComputerMoves.h"
 
 class QWidget;
+class TAnnouncer;
 class TLabel;
 class TShape;
 class TfrmMain;
 
 // The board in words, for screen readers: every circle's accessible name says what it shows
 // ("Компьютер, ряд 3, позиция 4: красный"), its description what its row means (the score, or
-// how to play the open row), and hidden circles say nothing. Everything is read from the
-// widgets as they are, so the words never disagree with the picture.
+// how to play the open row), and hidden circles say nothing. The cells the player may press
+// offer the press action, a press is followed by the cell's new colour, and what Enter did is
+// announced. Everything is read from the widgets as they are, so the words never disagree with
+// the picture.
 class TBoardNarrator {
   public:
     using TBoardShapes = std::array<std::array<TShape*, PositionCount>, AttemptCount>;
@@ -33,13 +36,21 @@ class TBoardNarrator {
 
     // Must exist before the window's circles and pictures are made: it decides what kind of
     // accessible object each of them is.
-    TBoardNarrator(const TfrmMain& form, const TBoard& board);
+    TBoardNarrator(const TfrmMain& form, const TBoard& board, TAnnouncer& announcer);
 
-    // Brings every name and description up to date; only those that differ are set, so a
+    // Brings every name and description up to date, and offers the press action on exactly
+    // the cells a press would change; only names and descriptions that differ are set, so a
     // screen reader hears of real changes only.
-    void Refresh() const;
+    void Refresh();
+
+    // What Enter did: the secret taken, or a row played with both scores, the computer's
+    // answer and what comes next.
+    void AnnounceSecretTaken() const;
+    void AnnounceRow(int row) const;
 
   private:
+    void FollowPresses();
+    void PresentPress(TShape* cell) const;
     void NarrateBoard(const QString& side, const TBoardShapes& cells, const TBoardShapes& pegs,
                       bool takesGuesses) const;
     void NarrateSecrets() const;
@@ -47,4 +58,6 @@ class TBoardNarrator {
 
     const TfrmMain& form;
     TBoard board;
+    TAnnouncer& announcer;
+    bool followsPresses = false;
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenuBar>
 
+#include "Announcer.h"
 #include "Application.h"
 #include "BoardCaptions.h"
 #include "BoardNarrator.h"
@@ -101,8 +102,10 @@ TfrmMain::TfrmMain() : TForm(QStringLiteral("frmMain"), ProgramTitle, ClientSize
     Client()->setAutoFillBackground(true);
     SetShowsAtCreation(true);
     narrator = std::make_unique<TBoardNarrator>(
-        *this, TBoardNarrator::TBoard{ComputerCells, UserCells, ComputerPegs, UserPegs,
-                                      ComputerChoice, UserChoice, Questions});
+        *this,
+        TBoardNarrator::TBoard{ComputerCells, UserCells, ComputerPegs, UserPegs, ComputerChoice,
+                               UserChoice, Questions},
+        *new TAnnouncer(this));
     CreateMenu();
     CreateComponents();
 }
@@ -302,6 +305,7 @@ void TfrmMain::ConfirmUserCode() {
     ChoosingCode = false;
     PrepareRow(0);
     narrator->Refresh();
+    narrator->AnnounceSecretTaken();
 }
 
 // One row of play: score the user's guess, let the computer answer (unless the user plays on
@@ -339,6 +343,7 @@ void TfrmMain::PlayRow() {
         PrepareRow(MoveCount);
     }
     narrator->Refresh();
+    narrator->AnnounceRow(row);
 }
 
 // Gray pegs first, then white, in the order top-left, top-right, bottom-left, bottom-right.

@@ -307,6 +307,11 @@ class AccessibilityTest : public QObject {
     void everyCircleSaysWhatItShows();
     void nameFollowsAColourChange_data();
     void nameFollowsAColourChange();
+    void pressActionOnExactlyTheActiveCells_data();
+    void pressActionOnExactlyTheActiveCells();
+    void pressActionDoesWhatAPressDoes();
+    void enterIsAnnounced_data();
+    void enterIsAnnounced();
     void picturesAreSilentAndLabelsReadAsTheyStand();
     void messageBoxesReachTheTree_data();
     void messageBoxesReachTheTree();
@@ -358,6 +363,74 @@ void AccessibilityTest::nameFollowsAColourChange() {
     QCOMPARE(node->text(QAccessible::Name), before);
     TGamePlayer().Press(shape);
     QCOMPARE(node->text(QAccessible::Name), after);
+}
+
+void AccessibilityTest::pressActionOnExactlyTheActiveCells_data() {
+    everyCircleSaysWhatItShows_data();
+}
+
+// While choosing, the user's secret cells; later, the open row's cells; nothing else.
+void AccessibilityTest::pressActionOnExactlyTheActiveCells() {
+    QFETCH(TStage, stage);
+    ReachStage(stage);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QStringList active;
+    for (int i = 1; i <= PositionCount; ++i) {
+        active << (frmMain->IsChoosingCode() ? ItemName(UserChoicePrefix, i)
+                                             : CellName(ComputerCellPrefix, OpenRow(), i));
+    }
+    QStringList problems;
+    for (TShape* shape : frmMain->Client()->findChildren<TShape*>()) {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(shape)->actionInterface();
+        const QStringList offered = actions != nullptr ? actions->actionNames() : QStringList();
+        const QStringList expected = active.contains(shape->objectName())
+                                         ? QStringList{QAccessibleActionInterface::pressAction()}
+                                         : QStringList();
+        if (offered != expected) {
+            problems << shape->objectName() + QStringLiteral(" offers ") +
+                            offered.join(QLatin1Char(','));
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void AccessibilityTest::pressActionDoesWhatAPressDoes() {
+    ReachStage(TStage::ThirdRowOpen);
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(FindShape("shpComputer32"));
+    cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(frmMain->GuessesOfUser()[2][1], TColor{2});
+    QCOMPARE(cell->text(QAccessible::Name),
+             QStringLiteral("Компьютер, ряд 3, позиция 2: тёмно-зелёный"));
+}
+
+void AccessibilityTest::enterIsAnnounced_data() {
+    QTest::addColumn<TStage>("stage");
+    QTest::addColumn<QString>("announced");
+    QTest::newRow("second row played")
+        << TStage::ThirdRowOpen << QStringLiteral("Ряд 2. Ваша оценка: ");
+    QTest::newRow("game won, secret revealed")
+        << TStage::Won << QStringLiteral(" Игра окончена. Секрет компьютера: ");
+}
+
+// What the last Enter did, said by the status object that takes the accessible focus.
+void AccessibilityTest::enterIsAnnounced() {
+    QFETCH(TStage, stage);
+    QFETCH(QString, announced);
+    ReachStage(stage);
+    // A window manager gives the focus back to the window once a box has closed; the
+    // offscreen platform does not.
+    frmMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frmMain));
+    QWidget* announcer = frmMain->findChild<QWidget*>(QStringLiteral("accAnnouncer"));
+    QVERIFY(announcer != nullptr);
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(status->role(), QAccessible::StatusBar);
+    QVERIFY(status->state().invisible);
+    QTRY_VERIFY2(status->text(QAccessible::Name).contains(announced),
+                 qPrintable(status->text(QAccessible::Name)));
 }
 
 void AccessibilityTest::picturesAreSilentAndLabelsReadAsTheyStand() {

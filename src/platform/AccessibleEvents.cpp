@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleEvents.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <QWindow>
+
+#if CHROMAKOD_ATSPI
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#endif
+
+namespace {
+
+QPointer<QObject> accessibleFocus;
+
+// Any real focus change, inside the program or between windows, moves the screen reader's
+// focus with it; the connection is made once, when the program first moves it itself.
+void ForgetFocusOnRealFocusChanges() {
+    static const bool connected = [] {
+        auto forget = [] { accessibleFocus = nullptr; };
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, forget);
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, forget);
+        return true;
+    }();
+    (void)connected;
+}
+
+#if CHROMAKOD_ATSPI
+
+// Names Qt's AT-SPI bridge uses: its connection to the accessibility bus and the object paths
+// it gives to accessible objects.
+const QString BridgeConnectionName = QStringLiteral("a11y");
+const QString AccessiblePathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
+const QString ApplicationPath = QStringLiteral("/org/a11y/atspi/accessible/root");
+const QString ObjectEventInterface = QStringLiteral("org.a11y.atspi.Event.Object");
+
+// The event's source as the bridge names it, or an empty path when nobody listens.
+QString PathOf(QObject* object) {
+    if (!QAccessible::isActive()) {
+        return {};
+    }
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
+    if (node == nullptr) {
+        return {};
+    }
+    return AccessiblePathPrefix + QString::number(QAccessible::uniqueId(node));
+}
+
+// An AT-SPI object event: kind, two numbers, a value, and the application it comes from.
+void SendObjectEvent(QObject* object, const QString& member, const QString& kind, int detail,
+                     const QVariant& value) {
+    const QString path = PathOf(object);
+    QDBusConnection bus(BridgeConnectionName);
+    if (path.isEmpty() || !bus.isConnected()) {
+        return;
+    }
+    QDBusArgument application;
+    application.beginStructure();
+    application << bus.baseService() << QDBusObjectPath(ApplicationPath);
+    application.endStructure();
+    QDBusMessage event = QDBusMessage::createSignal(path, ObjectEventInterface, member);
+    event << kind << detail << 0 << QVariant::fromValue(QDBusVariant(value))
+          << QVariant::fromValue(application);
+    bus.send(event);
+}
+
+#else
+
+void SendObjectEvent(QObject*, const QString&, const QString&, int, const QVariant&) {}
+
+#endif
+
+}  // namespace
+
+void NotifyVisibleChanged(QObject* object, bool visible) {
+    SendObjectEvent(object, QStringLiteral("StateChanged"), QStringLiteral("visible"),
+                    visible ? 1 : 0, 0);
+}
+
+void NotifyNameChanged(QObject* object, const QString& name) {
+    SendObjectEvent(object, QStringLiteral("PropertyChange"), QStringLiteral("accessible-name"), 0,
+                    name);
+}
+
+void MoveAccessibleFocus(QObject* object) {
+    ForgetFocusOnRealFocusChanges();
+    QAccessibleEvent event(object, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+    accessibleFocus = object;
+}
+
+bool HasAccessibleFocus(const QObject* object) {
+    return object != nullptr && accessibleFocus == object;
+}

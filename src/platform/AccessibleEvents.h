@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QObject;
+class QString;
+
+// What a screen reader that caches the accessible tree (Orca on AT-SPI) needs beyond the
+// events Qt sends by itself. Qt's AT-SPI bridge reports a widget shown or hidden only as
+// "showing", never as "visible", so a client that read the widget while it was hidden keeps it
+// as invisible for good; and it sends a name change without the new name, which Orca cannot
+// speak. Both are sent here on the bridge's own bus connection. Without an AT-SPI bridge
+// (another platform, or no assistive technology listening) these do nothing.
+
+// Reports `object` as having become visible or hidden.
+void NotifyVisibleChanged(QObject* object, bool visible);
+
+// Reports the new accessible name of `object`, with the name itself.
+void NotifyNameChanged(QObject* object, const QString& name);
+
+// Moves the accessible focus to `object` without touching the keyboard focus, so a screen
+// reader presents it while keys still go where they went.
+void MoveAccessibleFocus(QObject* object);
+
+// Whether `object` is where MoveAccessibleFocus last put the accessible focus and nothing
+// else has taken it since (the keyboard focus moving to another window or widget).
+bool HasAccessibleFocus(const QObject* object);

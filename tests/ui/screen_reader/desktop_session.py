@@ -123,13 +123,22 @@ class DesktopSession:
         self.processes.append(process)
         return process
 
-    def _wait_for(self, what, ready, timeout=START_TIMEOUT):
+    def _wait_for(self, what, ready, timeout=START_TIMEOUT, process=None):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if ready():
                 return
+            if process is not None and process.poll() is not None:
+                raise DesktopError(f"{what} ended with status {process.returncode} before it "
+                                   f"came up:\n{self._log_of(process)}")
             time.sleep(0.05)
-        raise DesktopError(f"{what} did not come up")
+        log = "" if process is None else ":\n" + self._log_of(process)
+        raise DesktopError(f"{what} did not come up{log}")
+
+    def _log_of(self, process):
+        path = os.path.join(self.root, os.path.basename(process.args[0]) + ".log")
+        with open(path, errors="replace") as f:
+            return f.read()[-2000:]
 
     def start_x(self):
         read_end, write_end = os.pipe()
@@ -163,14 +172,14 @@ class DesktopSession:
         self._wait_for("the accessibility bus", registered)
 
     def start_window_manager(self):
-        self._spawn(["openbox", "--sm-disable"])
+        openbox = self._spawn(["openbox", "--sm-disable"])
 
         def managed():
             result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                     env=self.env, capture_output=True, text=True)
             return "window id" in result.stdout
 
-        self._wait_for("openbox", managed)
+        self._wait_for("openbox", managed, process=openbox)
 
     def start_speech(self):
         conf = os.path.join(self.root, "speechd")

@@ -1,6 +1,17 @@
 #include "Label.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// Drawn into more device pixels than the widget has: on a scaled screen, or grabbed for one.
+bool Magnifies(const QPainter& painter) {
+    return painter.deviceTransform().type() >= QTransform::TxScale;
+}
+
+}  // namespace
 
 TLabel::TLabel(QWidget* parent, const QString& name, QPoint topLeft, const QFont& font)
     : QLabel(parent) {
@@ -33,4 +44,25 @@ void TLabel::SetColors(TScreenColor textColor, TScreenColor backgroundColor) {
 void TLabel::FitToText() {
     const QFontMetrics metrics(font());
     resize(metrics.horizontalAdvance(text()), metrics.height());
+}
+
+// The embedded bold face gets its weight from the font engine, which thickens each glyph by a
+// share of the font's own pixel size: on a scaled screen the glyphs are rendered in more device
+// pixels but thickened as at 1x, so bold text comes out lighter. A glyph's outline is thickened
+// in proportion to the font at every scale, so there a bold caption (one line, at the top left)
+// is filled as its outline. At 1x the text is drawn as it always was.
+void TLabel::paintEvent(QPaintEvent* event) {
+    if (font().bold()) {
+        QPainter painter(this);
+        if (Magnifies(painter)) {
+            const QRect box = contentsRect();
+            QPainterPath outline;
+            outline.addText(QPointF(box.left(), box.top() + QFontMetricsF(font()).ascent()), font(),
+                            text());
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(outline, palette().color(foregroundRole()));
+            return;
+        }
+    }
+    QLabel::paintEvent(event);
 }

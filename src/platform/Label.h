@@ -15,6 +15,9 @@ class TLabel : public QLabel {
     void SetCaption(const QString& caption);
     void SetColors(TScreenColor textColor, TScreenColor backgroundColor);
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     void FitToText();
 };

@@ -18,6 +18,12 @@ set(run_on_desktop ${CMAKE_CURRENT_LIST_DIR}/desktop/run-on-desktop.sh)
 if(XVFB AND OPENBOX AND XDOTOOL AND XPROP)
     add_test(NAME tst_desktop_openbox COMMAND ${run_on_desktop} openbox $<TARGET_FILE:tst_desktop>)
     set_tests_properties(tst_desktop_openbox PROPERTIES LABELS "gui;desktop")
+    # Scaled to 2x, the main window is taller than the 1280 x 1024 screen; it and the dialogs
+    # are placed again there.
+    add_test(NAME tst_desktop_openbox_dense
+        COMMAND ${run_on_desktop} openbox $<TARGET_FILE:tst_desktop> mainWindow dialogs)
+    set_tests_properties(tst_desktop_openbox_dense PROPERTIES LABELS "gui;desktop"
+        ENVIRONMENT QT_SCALE_FACTOR=2)
 else()
     message(WARNING "Xvfb, openbox, xdotool or xprop missing: no test on an X11 desktop")
 endif()

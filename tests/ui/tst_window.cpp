@@ -23,6 +23,9 @@
 namespace {
 
 constexpr unsigned Seed = 7;
+// On a screen scaled to 2x, text keeps its 1x weight within this share of its ink (regular
+// text differs by this much, as 1x is hinted and 2x is not).
+constexpr double DenseScreenInkTolerance = 0.08;
 
 QWidget* Component(const QString& name) {
     return frmMain->Client()->findChild<QWidget*>(name);
@@ -39,6 +42,31 @@ QStringList StackingOrder() {
     return names;
 }
 
+TLabel* LabelInAnyWindow(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* label = window->findChild<TLabel*>(name)) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+// A label's ink drawn at `scale` device pixels per pixel, in pixels of the widget: how far each
+// device pixel is from the label's background, summed and divided by the pixels per pixel.
+double InkAtScale(QWidget* label, qreal scale) {
+    QImage image(label->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    label->render(&image);
+    const double background = label->palette().color(QPalette::Window).lightnessF();
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ink += std::abs(image.pixelColor(x, y).lightnessF() - background);
+        }
+    }
+    return ink / (scale * scale);
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -53,6 +81,8 @@ class WindowTest : public QObject {
     void startStateShowsOnlyTheSecretRows();
     void menuHasTheFourCommandsWithoutShortcuts();
     void headerAndQuestionLabelsUseTheirFonts();
+    void boldTextIsAsBoldOnADenseScreen_data();
+    void boldTextIsAsBoldOnADenseScreen();
     void windowHasAFixedSizeAndTitle();
     void hiddenShapeIgnoresPresses();
     void shapeTakesPressesAnywhereInItsSquare_data();
@@ -188,6 +218,23 @@ void WindowTest::headerAndQuestionLabelsUseTheirFonts() {
     QCOMPARE(question->palette().color(QPalette::Window), QColor(Qt::black));
     QVERIFY(question->autoFillBackground());
     QCOMPARE(QFontInfo(frmMain->font()).pixelSize(), 14);
+}
+
+void WindowTest::boldTextIsAsBoldOnADenseScreen_data() {
+    QTest::addColumn<QString>("label");
+    QTest::newRow("computer's header") << "lblComputer";
+    QTest::newRow("user's header") << "lblUser";
+    QTest::newRow("product name in the About box") << "lblProductName";
+}
+
+// As a grab at QT_SCALE_FACTOR=2 shows it: the label drawn into twice as many pixels.
+void WindowTest::boldTextIsAsBoldOnADenseScreen() {
+    QFETCH(QString, label);
+    TLabel* bold = LabelInAnyWindow(label);
+    QVERIFY(bold != nullptr && bold->font().bold());
+    const double ratio = InkAtScale(bold, 2) / InkAtScale(bold, 1);
+    QVERIFY2(std::abs(ratio - 1) <= DenseScreenInkTolerance,
+             qPrintable(QStringLiteral("%1 has %2 times its 1x ink at 2x").arg(label).arg(ratio)));
 }
 
 void WindowTest::windowHasAFixedSizeAndTitle() {

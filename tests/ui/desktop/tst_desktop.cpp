@@ -199,6 +199,12 @@ class TDesktopChecks {
         Expect(!(window->windowHandle()->windowStates() & Qt::WindowMaximized), what,
                QStringLiteral("stays maximised"));
         if (OnX11()) {
+            // The window manager may still draw the button; it must not offer the action.
+            const QString actions =
+                Property(window->winId(), QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+            Expect(!actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")), what,
+                   QStringLiteral("the window manager offers to maximise it: %1")
+                       .arg(actions.trimmed()));
             const QRect frame = X11FrameOf(window->winId());
             qInfo("double-clicking the title bar of %s", qPrintable(what));
             X11Click(X11TitleBarOf(window->winId()), 2);

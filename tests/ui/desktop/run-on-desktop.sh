@@ -42,8 +42,11 @@ manager_running() {
 }
 
 start_openbox() {
-    # The server writes its display number to the descriptor once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # The server writes its display number to the descriptor once it accepts clients. Without
+    # -noreset it resets whenever its last client leaves (each xprop below is one), refusing
+    # whoever connects meanwhile.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$work/display" 2>"$work/xvfb.log" &
     started+=($!)
     await "Xvfb" test -s "$work/display"
     export DISPLAY=":$(cat "$work/display")"

@@ -142,8 +142,11 @@ class DesktopSession:
 
     def start_x(self):
         read_end, write_end = os.pipe()
+        # -noreset: by default the server resets when its last client leaves (the accessibility
+        # bus launcher is one that comes and goes), refusing whoever connects meanwhile.
         self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                     "-nolisten", "tcp", "+extension", "XTEST"], pass_fds=(write_end,))
+                     "-nolisten", "tcp", "-noreset", "+extension", "XTEST"],
+                    pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as f:
             number = f.readline().strip()

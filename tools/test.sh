@@ -16,9 +16,11 @@ stage() {
     local name=$1
     shift
     echo "== $name"
+    local started=$SECONDS
     if ! "$@"; then
         failed+=("$name")
     fi
+    echo "== $name: $((SECONDS - started)) s"
 }
 
 release() {

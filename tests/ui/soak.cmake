@@ -14,15 +14,11 @@ foreach(run RANGE 1 ${soak_long_runs})
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CHROMAKOD_SOAK_EVENTS=${soak_long_events};CHROMAKOD_SOAK_SEED=${run}")
 endforeach()
 
-# tst_startup_faults: the program without its embedded Tahoma, as built where fonts-wine is
-# missing, and with its board picture damaged. The test carries the pictures again, once without
-# the board and then each damaged board on its own, and swaps them for the program's at run time.
+# tst_startup_faults: the program with its embedded Tahoma gone and with its board picture
+# damaged. The test carries the pictures again, once without the board and then each damaged
+# board on its own, and swaps them for the program's at run time.
 chromakod_add_gui_test(tst_startup_faults ${CMAKE_CURRENT_LIST_DIR}/tst_startup_faults.cpp)
 target_link_libraries(tst_startup_faults PRIVATE chromakod_game_driver)
-get_target_property(embeds_tahoma chromakod_ui CHROMAKOD_EMBEDS_TAHOMA)
-if(embeds_tahoma)
-    target_compile_definitions(tst_startup_faults PRIVATE CHROMAKOD_EMBEDS_TAHOMA)
-endif()
 
 set(resource_dir ${PROJECT_SOURCE_DIR}/resources)
 file(GLOB pictures_but_board ${resource_dir}/*)

@@ -1,8 +1,8 @@
-// Start-up needs nothing from outside the program and survives damage inside it. Built where
-// fonts-wine is missing, the program carries no Tahoma and its windows take the system's
-// sans-serif; with a damaged board picture the window still opens, leaves the picture's place
-// blank and plays. The test removes the embedded fonts before anything asks for them, and swaps
-// the board picture for damaged copies that the build made (see soak.cmake).
+// Start-up needs nothing from outside the program and survives damage inside it. Without its
+// embedded Tahoma (a resource lost or unreadable) its windows take the system's sans-serif; with a
+// damaged board picture the window still opens, leaves the picture's place blank and plays. The
+// test removes the embedded fonts before anything asks for them, and swaps the board picture for
+// damaged copies that the build made (see soak.cmake).
 
 #include <QFile>
 #include <QFontDatabase>
@@ -31,9 +31,7 @@ int qInitResources_board_cut_after_header();
 int qCleanupResources_board_cut_after_header();
 int qInitResources_board_not_a_jpeg();
 int qCleanupResources_board_not_a_jpeg();
-#ifdef CHROMAKOD_EMBEDS_TAHOMA
 int qCleanupResources_fonts();
-#endif
 
 namespace {
 
@@ -91,9 +89,7 @@ class StartupFaultsTest : public QObject {
 };
 
 void StartupFaultsTest::initTestCase() {
-#ifdef CHROMAKOD_EMBEDS_TAHOMA
     qCleanupResources_fonts();
-#endif
     QVERIFY(!QFile::exists(QStringLiteral(":/fonts/tahoma.ttf")));
     // Every set registers itself at start-up, damaged boards too; begin with the program's own.
     UseBoard(TBoard::Intact);

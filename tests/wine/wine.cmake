@@ -1,8 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The Chromakod developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The Windows build's tests run under wine. GoogleTest is built here from Debian's sources
-# (package googletest) with the mingw-w64 compiler, since Debian ships it only for Linux.
+# The Windows build's tests run under wine, in a session (an Xvfb display and a wine prefix)
+# that the test run starts first and ends last: see session.sh.
+set(CHROMAKOD_WINE_SESSION ${CMAKE_BINARY_DIR}/wine-session)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run.sh ${CHROMAKOD_WINE_SESSION})
+
+function(chromakod_wine_test name)
+    set_tests_properties(${name} PROPERTIES LABELS wine FIXTURES_REQUIRED wine_session)
+endfunction()
+
+# GoogleTest is built here from Debian's sources (package googletest) with the mingw-w64
+# compiler, since Debian ships it built only for Linux.
 set(CHROMAKOD_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH
     "GoogleTest sources to build for Windows (Debian package googletest)")
 if(NOT EXISTS ${CHROMAKOD_GOOGLETEST_SOURCE}/CMakeLists.txt)

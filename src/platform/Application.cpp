@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include "Fonts.h"
 
@@ -20,9 +21,10 @@ const QString IconResource = QStringLiteral(":/resources/icon.png");
 // The windows look as on Linux. Windows' own font engines round every letter's width to whole
 // pixels and widen each letter of text they embolden, so texts come out wider than the layouts
 // were measured; Qt's FreeType engine draws and measures as on Linux. The native style animates
-// the default button; Fusion is the style the game has on Linux. Both are read when the
-// application object is made, so they are set as the program loads, before main() or a test
-// makes one; a platform or style given on the command line or in the environment still wins.
+// the default button; Fusion is the style the game has on Linux, and its own colours go with it
+// (see the constructor). Engine and style are read when the application object is made, so they
+// are set as the program loads, before main() or a test makes one; a platform or style given on
+// the command line or in the environment still wins.
 void ChooseDefault(const char* variable, const char* value) {
     if (qEnvironmentVariableIsEmpty(variable)) {
         qputenv(variable, value);
@@ -84,6 +86,9 @@ TApplication::TApplication(int& argc, char** argv) {
     if (QApplication::instance() == nullptr) {
         ownApplication = std::make_unique<QApplication>(argc, argv);
     }
+#ifdef Q_OS_WIN
+    QApplication::setPalette(QApplication::style()->standardPalette());
+#endif
     Application = this;
 }
 

@@ -22,9 +22,7 @@ for ((i = 0; i + 1 < ${#arguments[@]}; ++i)); do
 done
 
 # The pointer rests in a corner, away from the windows, which are centred on the screen (a new
-# wine prefix puts it in the middle). Qt 6.1 on Windows keeps the window under the pointer
-# after that window is deleted, and the tests delete the program's windows each time they
-# start the program afresh.
+# wine prefix puts it in the middle), so that it never mixes real moves with a test's clicks.
 xdotool mousemove 0 0
 
 wine "$@"

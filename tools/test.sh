@@ -2,8 +2,11 @@
 # Installs what is missing, builds everything and runs the default test suite: the Release
 # build's tests, then the same program and tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/), the rules, decoder and window tests under valgrind's
-# memcheck (build-valgrind/), and the JPEG decoder under libFuzzer for a minute (build-fuzz/).
-# Every stage runs even when an earlier one fails; the script fails if any did.
+# memcheck (build-valgrind/), the JPEG decoder under libFuzzer for a minute (build-fuzz/), and
+# the Windows build with its tests under wine (build-windows/).
+# Every stage runs even when an earlier one fails; the script fails if any did. Stage names on
+# the command line run only those stages: release, sanitizers, memcheck, fuzzing, windows
+# (memcheck runs the Release build's programs, so it needs release).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 mapfile -t build_packages < <(grep -v '^#' "$root/tools/packages-build.txt")
@@ -11,7 +14,11 @@ mapfile -t test_packages < <(grep -v '^#' "$root/tools/packages-test.txt")
 "$root/tools/install-deps.sh" "${build_packages[@]}" "${test_packages[@]}"
 jobs=$(nproc)
 
+chosen=("$@")
 failed=()
+chosen() {
+    [[ ${#chosen[@]} -eq 0 || " ${chosen[*]} " == *" $1 "* ]]
+}
 stage() {
     local name=$1
     shift
@@ -21,6 +28,33 @@ stage() {
         failed+=("$name")
     fi
     echo "== $name: $((SECONDS - started)) s"
+}
+
+# A stage run beside the others, its report printed when it is waited for.
+background_pids=()
+background_names=()
+background_logs=()
+start_in_background() {
+    local name=$1 log
+    shift
+    log=$(mktemp)
+    "$@" >"$log" 2>&1 &
+    background_pids+=($!)
+    background_names+=("$name")
+    background_logs+=("$log")
+}
+wait_for_background() {
+    local i status
+    for i in "${!background_pids[@]}"; do
+        echo "== ${background_names[i]}"
+        status=0
+        wait "${background_pids[i]}" || status=$?
+        cat "${background_logs[i]}"
+        rm -f "${background_logs[i]}"
+        if [[ $status -ne 0 ]]; then
+            failed+=("${background_names[i]}")
+        fi
+    done
 }
 
 release() {
@@ -47,23 +81,22 @@ fuzz() {
         ctest --test-dir "$root/build-fuzz" --output-on-failure -LE slow
 }
 
-stage "Release build and tests" release
-stage "sanitizer build and tests" sanitizers
+# The Windows build cross-compiles the game with the Qt kit (unpacked into build-windows/) and
+# runs the rules and window tests and the packages under wine, on its own display.
+windows() {
+    (cd "$root" && cmake --preset windows >/dev/null && cmake --build --preset windows &&
+        ctest --preset windows --parallel "$jobs")
+}
 
-# Memcheck and the fuzzer each keep about one core busy for a minute or so: side by side they
-# take little more than the longer of the two. The fuzzer's report follows memcheck's.
-fuzz_log=$(mktemp)
-fuzz >"$fuzz_log" 2>&1 &
-fuzz_pid=$!
-stage "memcheck" memcheck
-echo "== fuzzing"
-fuzz_status=0
-wait "$fuzz_pid" || fuzz_status=$?
-cat "$fuzz_log"
-rm -f "$fuzz_log"
-if [[ $fuzz_status -ne 0 ]]; then
-    failed+=("fuzzing")
-fi
+chosen release && stage "Release build and tests" release
+chosen sanitizers && stage "sanitizer build and tests" sanitizers
+
+# Memcheck, the fuzzer and the Windows stage go side by side: the first two each keep about one
+# core busy for a minute or so, and the wine tests spend part of their time waiting for wine.
+chosen fuzzing && start_in_background "fuzzing" fuzz
+chosen windows && start_in_background "Windows build and tests under wine" windows
+chosen memcheck && stage "memcheck" memcheck
+wait_for_background
 
 if [[ ${#failed[@]} -gt 0 ]]; then
     printf 'FAILED: %s\n' "${failed[@]}"

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -105,6 +106,27 @@ class TFramedPlacement : public QObject {
     QWidget* window;
 };
 
+#ifdef Q_OS_WIN
+// The windows look as on Linux. Windows' own font engines round every letter's width to whole
+// pixels and widen each letter of text they embolden, so texts come out wider than the layouts
+// were measured; Qt's FreeType engine draws and measures as on Linux. The native style animates
+// the default button; Fusion is the style the game has on Linux, and its own colours go with it
+// (see the constructor). Engine and style are read when the application object is made, so they
+// are set as the program loads, before main() or a test makes one; a platform or style given on
+// the command line or in the environment still wins.
+void ChooseDefault(const char* variable, const char* value) {
+    if (qEnvironmentVariableIsEmpty(variable)) {
+        qputenv(variable, value);
+    }
+}
+
+const bool LooksAsOnLinux = [] {
+    ChooseDefault("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    ChooseDefault("QT_STYLE_OVERRIDE", "fusion");
+    return true;
+}();
+#endif
+
 // Centres itself on the screen, at least as wide as its caption needs, a transient child of
 // the main window; the question box also refuses Esc and the close button.
 class TMessageDialog : public QMessageBox {
@@ -170,6 +192,9 @@ TApplication::TApplication(int& argc, char** argv) {
     if (QApplication::instance() == nullptr) {
         ownApplication = std::make_unique<QApplication>(argc, argv);
     }
+#ifdef Q_OS_WIN
+    QApplication::setPalette(QApplication::style()->standardPalette());
+#endif
     Application = this;
 }
 

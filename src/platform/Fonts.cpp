@@ -49,5 +49,9 @@ QFont TahomaFont(int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
+#ifdef Q_OS_WIN
+    // As Linux desktops hint by default: whole-pixel heights, letter widths as designed.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return font;
 }

@@ -9,5 +9,8 @@ target_compile_definitions(chromakod_game_driver PUBLIC QTEST_QPA_MOUSE_HANDLING
 chromakod_add_gui_test(tst_game ${CMAKE_CURRENT_LIST_DIR}/tst_game.cpp)
 target_link_libraries(tst_game PRIVATE chromakod_game_driver)
 
-chromakod_add_gui_test(tst_game_random ${CMAKE_CURRENT_LIST_DIR}/tst_game_random.cpp)
-target_link_libraries(tst_game_random PRIVATE chromakod_game_driver)
+# The random games are left to the Linux build: under wine they take a minute and a half.
+if(NOT WIN32)
+    chromakod_add_gui_test(tst_game_random ${CMAKE_CURRENT_LIST_DIR}/tst_game_random.cpp)
+    target_link_libraries(tst_game_random PRIVATE chromakod_game_driver)
+endif()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the computer's guesses and of scoring.
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures and builds the default (Release) tree in build/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

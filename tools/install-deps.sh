@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages named on the command line that are not installed yet.
 # Runs apt-get update once, and only when something is missing, so a machine that has
 # everything installs nothing.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds everything and runs the default test suite: the Release
 # build's tests, then the same program and tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/), the rules, decoder and window tests under valgrind's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The longest wait a player has in a game: the Enter that plays the second row after the
 // computer's first guess drew 3 white and 0 grey pegs, the first-row answer after which the
 // computer's search takes longest. Timed from the key press to the next row being shown and

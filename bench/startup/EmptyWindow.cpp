@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's floor for the start-up benchmark: a plain Qt Widgets window of the game's size
 // (a 554 x 508 client area under a menu bar with the game's two menus), and nothing else.
 

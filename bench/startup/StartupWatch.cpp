@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Watches programs start from outside, the way a player sees them, on the X server named by
 // DISPLAY (an otherwise idle Xvfb without a window manager):
 //   - mapped: from spawning the process to its top-level window being mapped;

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a player feels, next to the toolkit's floor: start-up time and idle memory of the game
 # and of an empty Qt window of the same size, watched from outside under Xvfb, then the
 # slowest Enter of a game measured in-process.

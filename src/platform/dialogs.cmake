@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The pieces the Rules and About dialogs are made of.
 target_sources(chromakod_platform PRIVATE
     Button.cpp Button.h

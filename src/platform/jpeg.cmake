@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The JPEG decoder, kept apart from the Qt code so it can be tested and fuzzed on its own.
 find_package(JPEG REQUIRED)
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The program's one pseudo-random source. The sequence is the same with every standard library:

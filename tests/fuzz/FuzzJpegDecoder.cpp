@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes through the picture loader's two steps, as the board pictures go: the header
 // when the window is made, the pixels when it is first drawn. Any crash, hang, exit() or
 // sanitizer report fails the run; so does an answer the callers could misread.

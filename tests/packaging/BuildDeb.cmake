@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package with CPack and unpacks it next to itself, so the package's files
 # can be checked like an install.
 # Variables: CPACK, CPACK_CONFIG, OUTPUT, DPKG_DEB.

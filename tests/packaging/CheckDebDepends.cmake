@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The package's Depends field names exactly the expected packages (versions aside).
 # Variables: DPKG_DEB, OUTPUT (where BuildDeb.cmake left the package), EXPECTED (comma-separated).
 file(GLOB package ${OUTPUT}/*.deb)

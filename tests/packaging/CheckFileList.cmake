@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compares the files under ROOT with the list in EXPECTED (one path a line, relative to the
 # install prefix PREFIX): nothing missing, nothing extra, nothing outside the prefix.
 # Variables: ROOT, PREFIX, EXPECTED.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the menu entry names must be there: the program it starts, by its full path under the
 # install prefix, and its icon at every size the hicolor theme offers, each picture exactly as
 # large as its folder says.

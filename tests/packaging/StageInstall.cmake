@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into an empty staging folder, as a packager's DESTDIR install does.
 # Variables: BUILD_DIR, STAGE, PREFIX.
 file(REMOVE_RECURSE ${STAGE})

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Inputs that once got past the decoder's promise to refuse damaged pictures. The fuzzer found an
 // arithmetic-coded file of 179 bytes whose scan ends after three bytes: libjpeg feeds such a scan
 // zeros without a warning, so it came back as a whole grey picture of 242 x 260 pixels. The

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The JPEG decoder on its own: the committed pictures and damaged data.
 add_executable(test_jpeg ${CMAKE_CURRENT_LIST_DIR}/JpegDecoderTest.cpp)
 target_link_libraries(test_jpeg PRIVATE chromakod_jpeg GTest::gtest_main)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What fuzzing the decoder (tests/fuzz) turned up, kept as ordinary tests: the inputs it found in
 # jpeg-cases/, and the codings they stand for, made afresh by libjpeg's encoder.
 find_package(JPEG REQUIRED)

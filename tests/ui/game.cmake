@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Whole games played through the main window.
 add_library(chromakod_game_driver STATIC
     ${CMAKE_CURRENT_LIST_DIR}/GameDriver.cpp ${CMAKE_CURRENT_LIST_DIR}/GameDriver.h)

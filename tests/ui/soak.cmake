@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The window under long random use and under faults at start-up.
 
 # tst_soak: a few thousand random events by default; the `slow` runs ten times as many each,

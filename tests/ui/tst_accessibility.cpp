@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds in the program: every circle of the board named for what it shows
 // and silent while hidden, the pictures silent, the labels as they read, and the text of every
 // message box and dialog.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Clicks travel through the window system, which is what keeps them from a blocked window.
 #define QTEST_QPA_MOUSE_HANDLING
 

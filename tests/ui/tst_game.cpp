@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games played through the main window: setting the secret, guessing row by row, the
 // refusals, every ending with its message, pegs, presses and keys, and starting again.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hundreds of whole games played through the main window with random input — presses of every
 // kind on any circle, stray keys, premature Enter, codes with repeated colours, "Новая игра" at
 // any moment, either answer to the question — checked after every single event against a model

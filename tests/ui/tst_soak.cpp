@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long random use of the main window: presses with any button on every circle, shown or hidden,
 // double-clicks, Enter and other keys, "Новая игра", the help dialogs, and every box answered at
 // random, over many games. After each event the game must be in a state it allows, show exactly

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up needs nothing from outside the program and survives damage inside it. Without its
 // embedded Tahoma (a resource lost or unreadable) its windows take the system's sans-serif; with a
 // damaged board picture the window still opens, leaves the picture's place blank and plays. The

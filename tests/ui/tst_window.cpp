@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as a player first meets it: layout, stacking, start state, menu, the way
 // circles take presses, and leaving the program.
 

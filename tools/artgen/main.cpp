@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // chromakod_artgen: draws the game's pictures, icons and logo.
 //
 // The files in resources/ are its output and are committed; run it again after changing the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays every (first guess, secret) pair with the computer's strategy and reports on which row
 // each game ends. Exits with 1 if any secret is not found within the six rows.
 //

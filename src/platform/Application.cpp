@@ -50,6 +50,10 @@ QIcon ProgramIcon() {
     return icon;
 }
 
+bool OnWindows() {
+    return QGuiApplication::platformName() == QLatin1String("windows");
+}
+
 bool CompositorPlacesWindows() {
     return QGuiApplication::platformName().startsWith(WaylandPlatform);
 }
@@ -146,7 +150,6 @@ class TMessageDialog : public QMessageBox {
 
   protected:
     void showEvent(QShowEvent* event) override {
-        BelongToMainForm(this);
         HoldNormalState(this);
         KeepCaptionWhole();
         QMessageBox::showEvent(event);
@@ -244,6 +247,7 @@ TModalResult TApplication::MessageBox(const QString& text, const QString& captio
     // The interface is Russian whatever the desktop's language; plain captions, no icons.
     LabelButton(box.button(QMessageBox::Yes), QStringLiteral("Да"));
     LabelButton(box.button(QMessageBox::No), QStringLiteral("Нет"));
+    BelongToMainForm(&box);
     return box.exec() == QMessageBox::No ? TModalResult::No : TModalResult::Yes;
 }
 
@@ -272,6 +276,7 @@ void ShowMessage(const QString& text) {
     box.setDefaultButton(QMessageBox::Ok);
     LabelButton(box.button(QMessageBox::Ok), QStringLiteral("OK"));
     box.setEscapeButton(QMessageBox::Ok);
+    BelongToMainForm(&box);
     box.exec();
 }
 
@@ -302,7 +307,15 @@ void CenterOnScreen(QWidget* window) {
     // Too large for the screen: the title bar and the left edge stay reachable.
     frame.moveTop(std::max(frame.top(), available.top()));
     frame.moveLeft(std::max(frame.left(), available.left()));
-    handle->setPosition(frame.topLeft() + QPoint(margins.left(), margins.top()));
+    if (OnWindows()) {
+        // There the frame is known from the start, and a widget being shown applies its own
+        // position over its window's: it is moved as a widget.
+        window->move(frame.topLeft());
+    } else {
+        // A window manager's frame becomes known to the window before the widget learns of it,
+        // so the window is placed by its client area.
+        handle->setPosition(frame.topLeft() + QPoint(margins.left(), margins.top()));
+    }
 }
 
 void HoldNormalState(QWidget* window) {
@@ -324,8 +337,19 @@ void HoldNormalState(QWidget* window) {
 
 void BelongToMainForm(QWidget* modal) {
     QWidget* mainForm = Application != nullptr ? Application->MainForm() : nullptr;
-    if (mainForm == nullptr || mainForm == modal || modal->windowHandle() == nullptr) {
+    if (mainForm == nullptr || mainForm == modal || mainForm->windowHandle() == nullptr) {
         return;
     }
-    modal->windowHandle()->setTransientParent(mainForm->windowHandle());
+    // Windows disables the windows a modal one blocks, so none can be raised over it; an owner
+    // there only costs the focus a dialog keeps between its openings (seen under wine).
+    if (OnWindows()) {
+        return;
+    }
+    // Set before the window is first mapped, when window managers read it; a dialog keeps it
+    // for its later showings.
+    modal->winId();
+    QWindow* handle = modal->windowHandle();
+    if (handle->transientParent() != mainForm->windowHandle()) {
+        handle->setTransientParent(mainForm->windowHandle());
+    }
 }

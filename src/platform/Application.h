@@ -87,6 +87,6 @@ void CenterOnScreen(QWidget* window);
 void HoldNormalState(QWidget* window);
 
 // Makes a box or dialog a transient child of the main window, so that no window manager or
-// compositor stacks the main window over it and iconifying follows the main window. Call when
-// it is shown, before the window system maps it.
+// compositor stacks the main window over it and iconifying follows the main window. Call
+// before showing it.
 void BelongToMainForm(QWidget* modal);

@@ -26,6 +26,7 @@ TDialogForm::TDialogForm(const QString& name, const QString& caption, QSize clie
 }
 
 TModalResult TDialogForm::ShowModal() {
+    BelongToMainForm(this);
     return exec() == QDialog::Accepted ? TModalResult::OK : TModalResult::Cancel;
 }
 
@@ -44,7 +45,6 @@ TButton* TDialogForm::CreateOKButton(const QRect& box) {
 // Centred at every showing, in case the screen changed while it was closed.
 void TDialogForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    BelongToMainForm(this);
     HoldNormalState(this);
     CenterOnScreen(this);
 }

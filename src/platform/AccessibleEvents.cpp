@@ -58,8 +58,13 @@ QString PathOf(QObject* object) {
 void SendObjectEvent(QObject* object, const QString& member, const QString& kind, int detail,
                      const QVariant& value) {
     const QString path = PathOf(object);
+    if (path.isEmpty()) {
+        return;
+    }
+    // Only now: naming a connection starts Qt's D-Bus machinery, which a program that nobody
+    // reads never needs.
     QDBusConnection bus(BridgeConnectionName);
-    if (path.isEmpty() || !bus.isConnected()) {
+    if (!bus.isConnected()) {
         return;
     }
     QDBusArgument application;

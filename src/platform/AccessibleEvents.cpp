@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -100,6 +101,14 @@ void MoveAccessibleFocus(QObject* object) {
     QAccessibleEvent event(object, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
     accessibleFocus = object;
+}
+
+void InstallAccessibleFactoryOnce(QAccessible::InterfaceFactory factory) {
+    static QList<QAccessible::InterfaceFactory> installed;
+    if (!installed.contains(factory)) {
+        installed << factory;
+        QAccessible::installFactory(factory);
+    }
 }
 
 bool HasAccessibleFocus(const QObject* object) {

@@ -2,8 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
+
 class QObject;
 class QString;
+
+// Installs `factory` for accessible interfaces the first time it is asked for; later calls
+// with the same factory do nothing, so every widget may ask for the one it needs.
+void InstallAccessibleFactoryOnce(QAccessible::InterfaceFactory factory);
 
 // What a screen reader that caches the accessible tree (Orca on AT-SPI) needs beyond the
 // events Qt sends by itself. Qt's AT-SPI bridge reports a widget shown or hidden only as

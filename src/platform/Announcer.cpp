@@ -23,18 +23,10 @@ QAccessibleInterface* AnnouncerAccessibleFactory(const QString&, QObject* object
     return nullptr;
 }
 
-void InstallAnnouncerAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(AnnouncerAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
 }  // namespace
 
 TAnnouncer::TAnnouncer(QWidget* window) : QWidget(window) {
-    InstallAnnouncerAccessible();
+    InstallAccessibleFactoryOnce(AnnouncerAccessibleFactory);
     setObjectName(AnnouncerName);
     setFocusPolicy(Qt::NoFocus);
     // Never shown: it is there for assistive technology only and draws nothing.

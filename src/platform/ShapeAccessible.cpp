@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShapeAccessible.h"
 
+#include "AccessibleEvents.h"
 #include "Shape.h"
 
 namespace {
@@ -40,9 +41,5 @@ QStringList TShapeAccessible::keyBindingsForAction(const QString&) const {
 }
 
 void InstallShapeAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(ShapeAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactoryOnce(ShapeAccessibleFactory);
 }

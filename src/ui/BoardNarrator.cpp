@@ -52,14 +52,6 @@ QAccessibleInterface* BoardAccessibleFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
-void InstallAccessibleFactory() {
-    static const bool installed = [] {
-        QAccessible::installFactory(BoardAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
 bool IsShown(const QWidget* widget) {
     return !widget->isHidden();
 }
@@ -131,7 +123,7 @@ QString ColorsShown(const std::array<TShape*, PositionCount>& cells) {
 
 TBoardNarrator::TBoardNarrator(const TfrmMain& form, const TBoard& board, TAnnouncer& announcer)
     : form(form), board(board), announcer(announcer) {
-    InstallAccessibleFactory();
+    InstallAccessibleFactoryOnce(BoardAccessibleFactory);
 }
 
 void TBoardNarrator::Refresh() {

@@ -16,9 +16,11 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "Fonts.h"
 #include "WaylandToplevel.h"
+#include "X11Frame.h"
 
 TApplication* Application = nullptr;
 
@@ -66,23 +68,40 @@ int TitleBarWidth(const QString& caption) {
            TitleBarPadding;
 }
 
+bool OnX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// The frame the window manager has put around the window, once it has. On X11 only the window
+// manager's own word counts: what Qt works out before it has spoken can be a frame still being
+// built (see X11Frame.h).
+std::optional<QMargins> KnownFrame(const QWindow* handle) {
+    if (handle == nullptr) {
+        return std::nullopt;
+    }
+    if (OnX11()) {
+        return X11FrameExtents(handle);
+    }
+    const QMargins margins = handle->frameMargins();
+    return margins.isNull() ? std::nullopt : std::optional(margins);
+}
+
 // Frame sizes are learnt from the window manager once a window has been mapped; before its
 // first showing a window has the frame the main window has.
 QMargins FrameMarginsOf(const QWidget* window) {
-    const QWindow* handle = window->windowHandle();
-    if (handle != nullptr && !handle->frameMargins().isNull()) {
-        return handle->frameMargins();
+    if (const std::optional<QMargins> frame = KnownFrame(window->windowHandle())) {
+        return *frame;
     }
     const QWidget* mainForm = Application != nullptr ? Application->MainForm() : nullptr;
-    if (mainForm != nullptr && mainForm->windowHandle() != nullptr) {
-        return mainForm->windowHandle()->frameMargins();
+    if (mainForm == nullptr) {
+        return {};
     }
-    return {};
+    return KnownFrame(mainForm->windowHandle()).value_or(QMargins());
 }
 
 // Waits for the window manager to frame a window placed before its frame was known, then
-// places it again by its real frame, once. The frame is known when the window is first
-// exposed, but its position does not change then, so no move event tells.
+// places it again by its real frame, once. An X11 window manager says when it publishes the
+// frame; elsewhere the frame is known once the window is exposed.
 class TFramedPlacement : public QObject {
   public:
     // At most one per window.
@@ -97,8 +116,9 @@ class TFramedPlacement : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* handle = static_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && handle->isExposed() &&
-            !handle->frameMargins().isNull()) {
+        const QEvent::Type type = event->type();
+        const bool mayTellFrame = type == QEvent::Expose || type == X11FrameExtentsChanged();
+        if (mayTellFrame && handle->isExposed() && KnownFrame(handle)) {
             handle->removeEventFilter(this);
             handle->setProperty(AwaitsFrameProperty, false);
             deleteLater();
@@ -297,7 +317,7 @@ void CenterOnScreen(QWidget* window) {
     if (handle == nullptr || screen == nullptr || CompositorPlacesWindows()) {
         return;
     }
-    if (handle->frameMargins().isNull()) {
+    if (!KnownFrame(handle)) {
         TFramedPlacement::Await(window);
     }
     const QRect available = screen->availableGeometry();

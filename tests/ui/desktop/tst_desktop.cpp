@@ -32,6 +32,16 @@ constexpr int ComputerSolvesOnRow = 2;
 // Time the window manager or compositor gets to act on a request before its effect is read.
 constexpr int SettleMilliseconds = 300;
 constexpr int OpeningsPerDialog = 2;
+// Starts of the program in placementOverStarts, unless CHROMAKOD_DESKTOP_STARTS says, and the
+// most one of them may take.
+constexpr int DefaultStarts = 3;
+constexpr int OneStartMilliseconds = 60000;
+// Set in the environment of a start that placementOverStarts makes.
+constexpr char OneStartVariable[] = "CHROMAKOD_ONE_START";
+
+bool InOneStart() {
+    return qEnvironmentVariableIsSet(OneStartVariable);
+}
 // A caption needs about this much room besides its own width: the title bar's buttons.
 constexpr int TitleBarButtonsRoom = 120;
 
@@ -49,8 +59,14 @@ void Settle() {
 
 // ---- X11, read and driven from outside the program --------------------------------------
 
-QString Run(const QString& program, const QStringList& arguments) {
+QString Run(const QString& program, const QStringList& arguments,
+            const QString& display = QString()) {
     QProcess process;
+    if (!display.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        process.setProcessEnvironment(environment);
+    }
     process.start(program, arguments);
     if (!process.waitForFinished() || process.exitCode() != 0) {
         return QStringLiteral("(%1 failed: %2)")
@@ -108,11 +124,19 @@ QRect X11FrameOf(WId window) {
     return client.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
 }
 
+QRect X11RootGeometry() {
+    const QString info = Run(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+    static const QRegularExpression size(QStringLiteral("Width:\\s*(\\d+)\\s+Height:\\s*(\\d+)"));
+    const QRegularExpressionMatch match = size.match(info);
+    return QRect(0, 0, match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+// KWin's Xwayland publishes no work area: the whole screen is.
 QRect X11WorkArea() {
     const QList<qulonglong> area = NumbersAfterEquals(
         Run(QStringLiteral("xprop"), {"-root", "-notype", QStringLiteral("_NET_WORKAREA")}));
     return area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]))
-                            : QRect();
+                            : X11RootGeometry();
 }
 
 QList<qulonglong> X11StackingBottomToTop() {
@@ -120,9 +144,23 @@ QList<qulonglong> X11StackingBottomToTop() {
         Run(QStringLiteral("xprop"), {"-root", "-notype", "_NET_CLIENT_LIST_STACKING"}));
 }
 
+// Where the pointer and keyboard are: the program's own display, or the one a nested
+// compositor takes its input from (its window there covers the program's whole screen).
+QString X11InputDisplay() {
+    return qEnvironmentVariable("CHROMAKOD_INPUT_DISPLAY");
+}
+
 void X11Click(QPoint at, int clicks = 1) {
-    Run(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x()), QString::number(at.y()),
-                                    "click", "--repeat", QString::number(clicks), "1"});
+    Run(QStringLiteral("xdotool"),
+        {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat",
+         QString::number(clicks), "1"},
+        X11InputDisplay());
+    Settle();
+}
+
+// Presses and releases a key (an X keysym name) on whatever window has the keyboard.
+void X11Key(const QString& key) {
+    Run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}, X11InputDisplay());
     Settle();
 }
 
@@ -323,18 +361,18 @@ QPushButton* ButtonLabelled(QWidget* window, const QString& text) {
     return nullptr;
 }
 
-// Runs `open`, which brings up one modal window, checks that window while it is up, and closes
-// it by its button labelled `close`. Returns whether a window was seen.
-bool CheckWhileOpen(TDesktopChecks& checks, const QString& what, const QString& close,
-                    const std::function<void()>& open) {
+// Runs `open`, which brings up one modal window, hands that window to `check` while it is up,
+// and closes it by its button labelled `close`. Returns whether a window was seen. A window
+// shown again while it is checked (after a minimise) is the same opening.
+bool WhileOpen(const QString& close, const std::function<void()>& open,
+               const std::function<void(QWidget*)>& check) {
+    bool checking = false;
     TModalAnswerer answerer([&](QWidget* modal) {
-        checks.CheckModal(modal, what);
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            const int captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
-            checks.Expect(
-                box->width() >= captionWidth + TitleBarButtonsRoom, what,
-                QStringLiteral("%1 px wide, too narrow for its caption").arg(box->width()));
+        if (std::exchange(checking, true)) {
+            return;
         }
+        check(modal);
+        checking = false;
         if (QPushButton* button = ButtonLabelled(modal, close)) {
             button->click();
         } else {
@@ -343,6 +381,198 @@ bool CheckWhileOpen(TDesktopChecks& checks, const QString& what, const QString& 
     });
     open();
     return answerer.Answered();
+}
+
+// Runs `open`, which brings up one modal window, checks that window while it is up, and closes
+// it by its button labelled `close`. Returns whether a window was seen.
+bool CheckWhileOpen(TDesktopChecks& checks, const QString& what, const QString& close,
+                    const std::function<void()>& open) {
+    return WhileOpen(close, open, [&](QWidget* modal) {
+        checks.CheckModal(modal, what);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            const int captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+            checks.Expect(
+                box->width() >= captionWidth + TitleBarButtonsRoom, what,
+                QStringLiteral("%1 px wide, too narrow for its caption").arg(box->width()));
+        }
+    });
+}
+
+// In the game StartProgram(Seed) began, with a secret the computer finds on row 2: plays the
+// rows before `row` and enters a wrong guess on `row`, short of the Enter that plays it.
+void PlayUpToRow(int row) {
+    const std::optional<TCode> secret =
+        SecretFoundOnRow(ComputerFirstGuess(Seed), ComputerSolvesOnRow);
+    QVERIFY(secret.has_value());
+    TGamePlayer player;
+    player.ChooseSecret(*secret);
+    QCOMPARE(player.PressEnter().size(), 0u);
+    for (int played = 1; played < row; ++played) {
+        player.EnterGuess(played, WrongGuess(played, frmMain->SecretOfComputer()));
+        QCOMPARE(player.PressEnter().size(), 0u);
+    }
+    player.EnterGuess(row, WrongGuess(row, frmMain->SecretOfComputer()));
+}
+
+// Every kind of box and dialog, with the way a player brings it up in a game just started and
+// the button that closes it.
+struct TModalKind {
+    QString what;
+    QString close;
+    std::function<void()> open;
+};
+
+void TriggerMenuItem(const QString& name) {
+    auto* item = frmMain->findChild<QAction*>(name);
+    QVERIFY(item != nullptr);
+    item->trigger();
+}
+
+const QList<TModalKind>& ModalKinds() {
+    static const QList<TModalKind> kinds = {
+        {QStringLiteral("refusal box"), QStringLiteral("OK"),
+         [] { QTest::keyClick(frmMain, Qt::Key_Return); }},
+        {QStringLiteral("mnGameRules"), QStringLiteral("OK"),
+         [] { TriggerMenuItem(QStringLiteral("mnGameRules")); }},
+        {QStringLiteral("mnAbout"), QStringLiteral("OK"),
+         [] { TriggerMenuItem(QStringLiteral("mnAbout")); }},
+        // Last: it ends the game.
+        {QStringLiteral("play-on question"), QStringLiteral("Нет"),
+         [] {
+             PlayUpToRow(ComputerSolvesOnRow);
+             QTest::keyClick(frmMain, Qt::Key_Return);
+         }},
+    };
+    return kinds;
+}
+
+// ---- Window-manager state (X11) ----------------------------------------------------------
+
+// Iconified (WM_STATE) or hidden by the window manager (_NET_WM_STATE).
+bool X11Minimised(WId window) {
+    return Property(window, QStringLiteral("WM_STATE")).contains(QStringLiteral("Iconic")) ||
+           Property(window, QStringLiteral("_NET_WM_STATE"))
+               .contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+}
+
+// The actions the window manager offers on the window (its title bar, its menu, task bars).
+QStringList X11AllowedActions(WId window) {
+    const QString text = Property(window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+    static const QRegularExpression action(QStringLiteral("_NET_WM_ACTION_(\\w+)"));
+    QStringList actions;
+    for (const QRegularExpressionMatch& match : action.globalMatch(text)) {
+        actions << match.captured(1);
+    }
+    return actions;
+}
+
+// What the program itself asks of the window manager: the functions field of
+// _MOTIF_WM_HINTS (flags, functions, decorations, ...), if the functions flag is set.
+constexpr qulonglong MotifFunctionsFlag = 1;
+constexpr qulonglong MotifMinimise = 1u << 3;
+constexpr qulonglong MotifMaximise = 1u << 4;
+constexpr qulonglong MotifAll = 1;
+
+std::optional<qulonglong> X11MotifFunctions(WId window) {
+    const QList<qulonglong> hints =
+        NumbersAfterEquals(Property(window, QStringLiteral("_MOTIF_WM_HINTS")));
+    if (hints.size() < 2 || !(hints[0] & MotifFunctionsFlag)) {
+        return std::nullopt;
+    }
+    return hints[1];
+}
+
+// ---- Checks of a box or dialog against its main window ------------------------------------
+
+// Centred over the main window, when that lies wholly on the work area (a larger one has its
+// title bar there instead, and the box is centred on the work area).
+void CheckOverMainWindow(TDesktopChecks& checks, QWidget* modal, const QString& what) {
+    if (!OnX11()) {
+        return;
+    }
+    const QRect main = X11FrameOf(frmMain->winId());
+    if (!X11WorkArea().contains(main)) {
+        return;
+    }
+    const QRect frame = X11FrameOf(modal->winId());
+    const QPoint offset = frame.center() - main.center();
+    checks.Expect(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1, what,
+                  QStringLiteral("frame %1 is off the centre of the main window %2 by %3, %4")
+                      .arg(TDesktopChecks::Describe(frame), TDesktopChecks::Describe(main))
+                      .arg(offset.x())
+                      .arg(offset.y()));
+}
+
+// The main window lies wholly on the work area when it can, centred.
+void CheckMainWindowPlaced(TDesktopChecks& checks) {
+    checks.CheckCentred(frmMain, QStringLiteral("main window"));
+    if (!OnX11()) {
+        return;
+    }
+    const QRect frame = X11FrameOf(frmMain->winId());
+    const QRect area = X11WorkArea();
+    checks.Expect(
+        area.contains(frame) || frame.width() > area.width() || frame.height() > area.height(),
+        QStringLiteral("main window"),
+        QStringLiteral("frame %1 is not wholly on the work area %2")
+            .arg(TDesktopChecks::Describe(frame), TDesktopChecks::Describe(area)));
+}
+
+// The title-bar actions: the main window can be minimised, nothing can be maximised, and the
+// program asks for no minimise on a box or dialog. Window managers that offer minimise on
+// every window whatever the program asks (KWin, openbox) are noted; minimiseRequests checks
+// the way back there.
+void CheckOfferedActions(TDesktopChecks& checks, QWidget* window, const QString& what,
+                         bool isMain) {
+    const QStringList actions = X11AllowedActions(window->winId());
+    const QString offered = actions.join(QLatin1Char(' '));
+    for (const QString& maximise :
+         {QStringLiteral("MAXIMIZE_HORZ"), QStringLiteral("MAXIMIZE_VERT")}) {
+        checks.Expect(!actions.contains(maximise), what,
+                      QStringLiteral("the window manager offers %1: %2").arg(maximise, offered));
+    }
+    const std::optional<qulonglong> functions = X11MotifFunctions(window->winId());
+    checks.Expect(functions.has_value() && !(*functions & (MotifAll | MotifMaximise)), what,
+                  QStringLiteral("_MOTIF_WM_HINTS lets it be maximised"));
+    if (isMain) {
+        checks.Expect(actions.contains(QStringLiteral("MINIMIZE")), what,
+                      QStringLiteral("can't be minimised: %1").arg(offered));
+        return;
+    }
+    checks.Expect(functions.has_value() && !(*functions & MotifMinimise), what,
+                  QStringLiteral("_MOTIF_WM_HINTS lets it be minimised"));
+    if (actions.contains(QStringLiteral("MINIMIZE"))) {
+        qInfo("the window manager offers to minimise %s all the same", qPrintable(what));
+    }
+}
+
+// A minimise request as a task bar or a title-bar button makes it (WM_CHANGE_STATE). Either
+// the box stays up, or a player's activation of the main window brings it back: a click on
+// the main window, or on its task-bar entry when the game went with the box.
+void CheckMinimiseRequest(TDesktopChecks& checks, QWidget* modal, const QString& what) {
+    const WId box = modal->winId();
+    const WId main = frmMain->winId();
+    qInfo("asking the window manager to minimise %s", qPrintable(what));
+    Run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(box)});
+    Settle();
+    if (X11Minimised(box)) {
+        const bool withMain = X11Minimised(main);
+        qInfo("%s was minimised%s; activating the main window", qPrintable(what),
+              withMain ? " with the main window" : "");
+        if (withMain) {
+            Run(QStringLiteral("xdotool"),
+                {QStringLiteral("windowactivate"), QString::number(main)});
+            Settle();
+        } else {
+            X11Click(X11FrameOf(main).topLeft() + QPoint(4, X11FrameOf(main).height() / 2));
+        }
+    }
+    checks.Expect(!X11Minimised(box), what, QStringLiteral("stays minimised"));
+    checks.Expect(!X11Minimised(main), what, QStringLiteral("the main window stays minimised"));
+    const QList<qulonglong> stacking = X11StackingBottomToTop();
+    checks.Expect(stacking.indexOf(box) > stacking.indexOf(main), what,
+                  QStringLiteral("not over the main window after the minimise request"));
+    checks.Expect(modal->isVisible(), what, QStringLiteral("closed by the minimise request"));
 }
 
 }  // namespace
@@ -385,19 +615,9 @@ class DesktopTest : public QObject {
                                     [] { QTest::keyClick(frmMain, Qt::Key_Return); }),
                      "Enter on an untouched secret brought up no box");
         }
-        const TCode firstGuess = ComputerFirstGuess(Seed);
-        const std::optional<TCode> secret = SecretFoundOnRow(firstGuess, ComputerSolvesOnRow);
-        QVERIFY(secret.has_value());
-        {
-            TGamePlayer player;
-            player.ChooseSecret(*secret);
-            QCOMPARE(player.PressEnter().size(), 0u);
-            for (int row = 1; row < ComputerSolvesOnRow; ++row) {
-                player.EnterGuess(row, WrongGuess(row, frmMain->SecretOfComputer()));
-                QCOMPARE(player.PressEnter().size(), 0u);
-            }
-            player.EnterGuess(ComputerSolvesOnRow,
-                              WrongGuess(ComputerSolvesOnRow, frmMain->SecretOfComputer()));
+        PlayUpToRow(ComputerSolvesOnRow);
+        if (QTest::currentTestFailed()) {
+            return;
         }
         QVERIFY2(CheckWhileOpen(checks, QStringLiteral("play-on question"), QStringLiteral("Нет"),
                                 [] { QTest::keyClick(frmMain, Qt::Key_Return); }),
@@ -423,6 +643,147 @@ class DesktopTest : public QObject {
         VerifyNoProblems();
     }
 
+    // Window managers place a new window as it is mapped, and a frame learnt too early put it
+    // off its place in some starts: the program is started several times (each a process of
+    // its own running placementInThisStart), and every window must sit at one place in all.
+    void placementOverStarts() {
+        if (InOneStart()) {
+            QSKIP("one start of placementOverStarts");
+        }
+        if (!OnX11()) {
+            QSKIP("on Wayland the program does not learn where its windows are");
+        }
+        const int starts = qEnvironmentVariableIsSet("CHROMAKOD_DESKTOP_STARTS")
+                               ? qEnvironmentVariableIntValue("CHROMAKOD_DESKTOP_STARTS")
+                               : DefaultStarts;
+        QMap<QString, QString> firstPlaces;
+        int startsOffPlace = 0;
+        // Each start meets the desktop as a program started on its own does: with no other
+        // window of the program's up (a window already up hides the race).
+        frmMain->hide();
+        for (int start = 1; start <= starts; ++start) {
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QString::fromLatin1(OneStartVariable), QStringLiteral("1"));
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {"placementInThisStart"});
+            QVERIFY(child.waitForFinished(OneStartMilliseconds));
+            const QString output = QString::fromLocal8Bit(child.readAll());
+            QStringList problems;
+            static const QRegularExpression placed(QStringLiteral("placed (.+) at (.+)$"),
+                                                   QRegularExpression::MultilineOption);
+            for (const QRegularExpressionMatch& match : placed.globalMatch(output)) {
+                const QString first = firstPlaces.value(match.captured(1), match.captured(2));
+                firstPlaces.insert(match.captured(1), first);
+                if (first != match.captured(2)) {
+                    problems << QStringLiteral("%1 at %2, at %3 in the first start")
+                                    .arg(match.captured(1), match.captured(2), first);
+                }
+            }
+            if (child.exitCode() != 0 || firstPlaces.isEmpty()) {
+                problems << output;
+            }
+            startsOffPlace += problems.isEmpty() ? 0 : 1;
+            for (const QString& problem : problems) {
+                checks.problems << QStringLiteral("start %1: %2").arg(start).arg(problem);
+            }
+        }
+        qInfo("%d of %d starts with a window off its place", startsOffPlace, starts);
+        frmMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frmMain));
+        VerifyNoProblems();
+    }
+
+    // One start of placementOverStarts: the main window and every kind of box, each opened
+    // twice (the question once, as it ends the game), with where each one was.
+    void placementInThisStart() {
+        if (!InOneStart()) {
+            QSKIP("run by placementOverStarts");
+        }
+        CheckMainWindowPlaced(checks);
+        qInfo("placed main window at %s",
+              qPrintable(TDesktopChecks::Describe(X11FrameOf(frmMain->winId()))));
+        for (const TModalKind& kind : ModalKinds()) {
+            const int openings =
+                kind.what == QStringLiteral("play-on question") ? 1 : OpeningsPerDialog;
+            for (int opening = 0; opening < openings; ++opening) {
+                QVERIFY2(WhileOpen(kind.close, kind.open,
+                                   [&](QWidget* modal) {
+                                       checks.Expect(QTest::qWaitForWindowExposed(modal), kind.what,
+                                                     QStringLiteral("never shown"));
+                                       Settle();
+                                       checks.CheckCentred(modal, kind.what);
+                                       CheckOverMainWindow(checks, modal, kind.what);
+                                       qInfo("placed %s at %s", qPrintable(kind.what),
+                                             qPrintable(TDesktopChecks::Describe(
+                                                 X11FrameOf(modal->winId()))));
+                                   }),
+                         qPrintable(kind.what + QStringLiteral(" never opened")));
+            }
+        }
+        VerifyNoProblems();
+    }
+
+    // What the window manager offers on each window's title bar and menu (X11).
+    void titleBarActions() {
+        if (!OnX11()) {
+            QSKIP("_NET_WM_ALLOWED_ACTIONS is X11's");
+        }
+        StartAnew();
+        CheckOfferedActions(checks, frmMain, QStringLiteral("main window"), true);
+        ForEveryModalKind([this](QWidget* modal, const QString& what) {
+            CheckOfferedActions(checks, modal, what, false);
+        });
+        VerifyNoProblems();
+    }
+
+    // A minimise request on every box and dialog leaves no dead end (X11, where a request
+    // from outside the program can be made).
+    void minimiseRequests() {
+        if (!OnX11()) {
+            QSKIP("a minimise request from outside the program is made on X11");
+        }
+        StartAnew();
+        ForEveryModalKind([this](QWidget* modal, const QString& what) {
+            CheckMinimiseRequest(checks, modal, what);
+        });
+        Settle();
+        checks.Expect(!X11Minimised(frmMain->winId()), QStringLiteral("main window"),
+                      QStringLiteral("minimised after the boxes closed"));
+        VerifyNoProblems();
+    }
+
+    // A stray Alt tap must not leave the keyboard on the menu bar: the Enter that follows plays
+    // the row (the game goes on to row 2), starts no new game and opens no menu. On X11 the
+    // keys come through the window system; on Wayland they are sent to the window.
+    void altThenEnter() {
+        StartAnew();
+        const TCode computerSecret = frmMain->SecretOfComputer();
+        PlayUpToRow(1);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QVERIFY2(frmMain->isActiveWindow() || !OnX11(),
+                 "the main window does not have the keyboard");
+        if (OnX11()) {
+            X11Key(QStringLiteral("Alt_L"));
+            X11Key(QStringLiteral("Return"));
+        } else {
+            QTest::keyClick(frmMain, Qt::Key_Alt);
+            QTest::keyClick(frmMain, Qt::Key_Return);
+        }
+        Settle();
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup != nullptr) {
+            popup->close();
+        }
+        QVERIFY2(popup == nullptr, "a menu opened");
+        QVERIFY2(!frmMain->IsChoosingCode() && frmMain->SecretOfComputer() == computerSecret,
+                 "a new game started");
+        QCOMPARE(int(frmMain->Moves()), 1);
+    }
+
     // After every request and box the program still answers: a press on a cell repaints it.
     void cleanupTestCase() {
         frmMain->update();
@@ -431,6 +792,25 @@ class DesktopTest : public QObject {
     }
 
   private:
+    // A new start of the program, its main window up.
+    static void StartAnew() {
+        StartProgram(Seed);
+        QVERIFY2(QTest::qWaitForWindowExposed(frmMain), "the main window never appeared");
+        Settle();
+    }
+
+    // Opens every kind of box and dialog in turn and hands each to `check` while it is up.
+    static void ForEveryModalKind(const std::function<void(QWidget*, const QString&)>& check) {
+        for (const TModalKind& kind : ModalKinds()) {
+            QVERIFY2(WhileOpen(kind.close, kind.open,
+                               [&](QWidget* modal) {
+                                   Settle();
+                                   check(modal, kind.what);
+                               }),
+                     qPrintable(kind.what + QStringLiteral(" never opened")));
+        }
+    }
+
     void VerifyNoProblems() {
         const QStringList found = std::exchange(checks.problems, {});
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));

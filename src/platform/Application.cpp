@@ -18,6 +18,7 @@
 #include <array>
 
 #include "Fonts.h"
+#include "ScreenFit.h"
 #include "WaylandToplevel.h"
 
 TApplication* Application = nullptr;
@@ -265,6 +266,9 @@ void TApplication::Adopt(QWidget* form) {
 }
 
 void TApplication::ShowForm(QWidget* form) {
+    if (Application != nullptr && form == Application->MainForm()) {
+        FitScaleToScreen(form);
+    }
     form->show();
 }
 

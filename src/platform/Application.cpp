@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "Fonts.h"
+#include "ScreenFit.h"
 #include "WaylandToplevel.h"
 #include "X11Frame.h"
 
@@ -285,6 +286,9 @@ void TApplication::Adopt(QWidget* form) {
 }
 
 void TApplication::ShowForm(QWidget* form) {
+    if (Application != nullptr && form == Application->MainForm()) {
+        FitScaleToScreen(form);
+    }
     form->show();
 }
 

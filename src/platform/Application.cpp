@@ -100,6 +100,14 @@ QMargins FrameMarginsOf(const QWidget* window) {
     return KnownFrame(mainForm->windowHandle()).value_or(QMargins());
 }
 
+// The size a window keeps. A fixed-size window's own size can be, for a moment, one the window
+// manager reports late: the size its native window was made with, before its layout (seen on
+// KWin under load).
+QSize SettledSize(const QWidget* window) {
+    return window->minimumSize() == window->maximumSize() ? window->minimumSize()
+                                                          : window->size();
+}
+
 // Waits for the window manager to frame a window placed before its frame was known, then
 // places it again by its real frame, once. An X11 window manager says when it publishes the
 // frame; elsewhere the frame is known once the window is exposed.
@@ -326,7 +334,7 @@ void CenterOnScreen(QWidget* window) {
     }
     const QRect available = screen->availableGeometry();
     const QMargins margins = FrameMarginsOf(window);
-    QRect frame = QRect(QPoint(), window->size()).marginsAdded(margins);
+    QRect frame = QRect(QPoint(), SettledSize(window)).marginsAdded(margins);
     frame.moveCenter(available.center());
     // Too large for the screen: the title bar and the left edge stay reachable.
     frame.moveTop(std::max(frame.top(), available.top()));

@@ -158,6 +158,19 @@ void X11Click(QPoint at, int clicks = 1) {
     Settle();
 }
 
+// A picture of the screen as the player sees it, into the folder CHROMAKOD_DESKTOP_SHOTS names
+// (none without it): to look at where the windows open.
+void X11Screenshot(const QString& name) {
+    const QString folder = qEnvironmentVariable("CHROMAKOD_DESKTOP_SHOTS");
+    if (folder.isEmpty()) {
+        return;
+    }
+    const QString display =
+        X11InputDisplay().isEmpty() ? qEnvironmentVariable("DISPLAY") : X11InputDisplay();
+    Run(QStringLiteral("import"), {"-display", display, "-window", "root",
+                                   folder + QLatin1Char('/') + name + QStringLiteral(".png")});
+}
+
 // Presses and releases a key (an X keysym name) on whatever window has the keyboard.
 void X11Key(const QString& key) {
     Run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}, X11InputDisplay());
@@ -682,7 +695,9 @@ class DesktopTest : public QObject {
                 }
             }
             if (child.exitCode() != 0 || firstPlaces.isEmpty()) {
-                problems << output;
+                // Qt Test cuts long messages: the start's own report goes to the log whole.
+                qInfo("start %d failed:\n%s", start, qPrintable(output));
+                problems << QStringLiteral("failed (its output is above)");
             }
             startsOffPlace += problems.isEmpty() ? 0 : 1;
             for (const QString& problem : problems) {
@@ -702,6 +717,7 @@ class DesktopTest : public QObject {
             QSKIP("run by placementOverStarts");
         }
         CheckMainWindowPlaced(checks);
+        X11Screenshot(QStringLiteral("main-window"));
         qInfo("placed main window at %s",
               qPrintable(TDesktopChecks::Describe(X11FrameOf(frmMain->winId()))));
         for (const TModalKind& kind : ModalKinds()) {
@@ -715,6 +731,7 @@ class DesktopTest : public QObject {
                                        Settle();
                                        checks.CheckCentred(modal, kind.what);
                                        CheckOverMainWindow(checks, modal, kind.what);
+                                       X11Screenshot(kind.what);
                                        qInfo("placed %s at %s", qPrintable(kind.what),
                                              qPrintable(TDesktopChecks::Describe(
                                                  X11FrameOf(modal->winId()))));

@@ -568,6 +568,7 @@ void CheckMinimiseRequest(TDesktopChecks& checks, QWidget* modal, const QString&
     qInfo("asking the window manager to minimise %s", qPrintable(what));
     Run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(box)});
     Settle();
+    X11Screenshot(what + QStringLiteral(" minimise request"));
     if (X11Minimised(box)) {
         const bool withMain = X11Minimised(main);
         qInfo("%s was minimised%s; activating the main window", qPrintable(what),
@@ -580,6 +581,7 @@ void CheckMinimiseRequest(TDesktopChecks& checks, QWidget* modal, const QString&
             X11Click(X11FrameOf(main).topLeft() + QPoint(4, X11FrameOf(main).height() / 2));
         }
     }
+    X11Screenshot(what + QStringLiteral(" after"));
     checks.Expect(!X11Minimised(box), what, QStringLiteral("stays minimised"));
     checks.Expect(!X11Minimised(main), what, QStringLiteral("the main window stays minimised"));
     const QList<qulonglong> stacking = X11StackingBottomToTop();

@@ -9,6 +9,8 @@ set -euo pipefail
 
 missing=()
 for package in "$@"; do
+    # Blank lines of the package lists arrive as empty names.
+    [[ -n $package ]] || continue
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
     if [[ "$status" != "installed" ]]; then
         missing+=("$package")

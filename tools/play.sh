@@ -2,11 +2,18 @@
 # SPDX-FileCopyrightText: 2026 The Chromakod developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs what is missing, builds the game and starts it.
+# Installs what building and running the game needs and is missing, builds the game alone (no
+# tests, benchmarks or developer tools) in build-play/, and starts it. Run again, it installs
+# and rebuilds nothing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-mapfile -t build_packages < <(grep -v '^#' "$root/tools/packages-build.txt")
-mapfile -t test_packages < <(grep -v '^#' "$root/tools/packages-test.txt")
-"$root/tools/install-deps.sh" "${build_packages[@]}" "${test_packages[@]}"
-"$root/tools/build.sh"
-exec "$root/build/src/app/chromakod"
+mapfile -t packages < <(grep -v '^#' "$root/tools/packages-build.txt")
+# In a Wayland session the game runs as a Wayland client, which takes Qt's Wayland plugin.
+if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
+    packages+=(qt6-wayland)
+fi
+"$root/tools/install-deps.sh" "${packages[@]}"
+cmake -S "$root" -B "$root/build-play" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$root/build-play" --parallel
+exec "$root/build-play/src/app/chromakod"

@@ -19,6 +19,7 @@
 
 #include "Fonts.h"
 #include "ModalFocus.h"
+#include "ScreenFit.h"
 #include "WaylandToplevel.h"
 #include "WindowSystem.h"
 
@@ -277,6 +278,9 @@ void TApplication::Adopt(QWidget* form) {
 }
 
 void TApplication::ShowForm(QWidget* form) {
+    if (Application != nullptr && form == Application->MainForm()) {
+        FitScaleToScreen(form);
+    }
     form->show();
 }
 

@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenuBar>
+#include <QProxyStyle>
 
 #include "Application.h"
 
@@ -27,6 +29,34 @@ int VirtualKeyOf(int qtKey) {
     return letterOrDigit ? qtKey : 0;
 }
 
+namespace {
+
+// A tap of Alt alone (or the Alt of a chord the desktop keeps, such as Alt+Tab) would move the
+// keyboard to the menu bar with no mark of it on Linux styles, and the next Enter would open
+// "Игра" instead of playing the row. Linux desktops' games leave Alt alone; Windows' own
+// styles mark the menu bar, so there the platform keeps its custom.
+void KeepAltFromMenuBar(QMenuBar* menuBar) {
+#ifdef Q_OS_WIN
+    (void)menuBar;
+#else
+    class TNoAltNavigation : public QProxyStyle {
+      public:
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* returnData) const override {
+            if (hint == SH_MenuBar_AltKeyNavigation) {
+                return 0;
+            }
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    };
+    auto* style = new TNoAltNavigation();
+    style->setParent(menuBar);
+    menuBar->setStyle(style);
+#endif
+}
+
+}  // namespace
+
 TForm::TForm(const QString& name, const QString& caption, QSize clientSize)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -37,6 +67,7 @@ TForm::TForm(const QString& name, const QString& caption, QSize clientSize)
     client->setObjectName(name + QStringLiteral("Client"));
     client->setFixedSize(clientSize);
     setCentralWidget(client);
+    KeepAltFromMenuBar(menuBar());
     // The menu bar's height comes from the style, so the frame is fixed after layout.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setFocusPolicy(Qt::StrongFocus);

@@ -75,6 +75,8 @@ class GameTest : public QObject {
     void pressesOnCircles();
     void keys_data();
     void keys();
+    void altTapLeavesEnterToTheBoard_data();
+    void altTapLeavesEnterToTheBoard();
     void pressesQueuedDuringARowActAfterIt_data();
     void pressesQueuedDuringARowActAfterIt();
     void newGameStartsAgainFromAnyStage_data();
@@ -410,6 +412,31 @@ void GameTest::keys() {
     } else {
         board.userRows = board.computerRows = 1;
     }
+    board.rowOpen = true;
+    CheckBoard(board);
+}
+
+// Alt alone, or the Alt of a chord the desktop keeps for itself, must not move the keyboard to
+// the menu bar, where the next Enter would open "Игра" and a second one start a new game.
+void GameTest::altTapLeavesEnterToTheBoard_data() {
+    QTest::addColumn<int>("altKey");
+    QTest::newRow("Alt") << int(Qt::Key_Alt);
+    QTest::newRow("Meta") << int(Qt::Key_Meta);
+}
+
+void GameTest::altTapLeavesEnterToTheBoard() {
+    QFETCH(int, altKey);
+    TBoardExpectation board = ReachStage(TStage::FirstRow);
+    player.EnterGuess(1, WrongGuess(1, frmMain->SecretOfComputer()));
+    // Through the window, as the keyboard delivers keys: to whichever widget has the focus.
+    QWindow* window = frmMain->windowHandle();
+    QTest::keyClick(window, Qt::Key(altKey));
+    QCOMPARE(QApplication::focusWidget(), frmMain);
+    for (int press = 0; press < 2; ++press) {
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+    board.userRows = board.computerRows = 1;
     board.rowOpen = true;
     CheckBoard(board);
 }

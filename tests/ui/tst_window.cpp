@@ -87,6 +87,7 @@ class WindowTest : public QObject {
     void boldTextIsAsBoldOnADenseScreen_data();
     void boldTextIsAsBoldOnADenseScreen();
     void windowHasAFixedSizeAndTitle();
+    void windowFitsItsScreen();
     void hiddenShapeIgnoresPresses();
     void shapeTakesPressesAnywhereInItsSquare_data();
     void shapeTakesPressesAnywhereInItsSquare();
@@ -255,6 +256,22 @@ void WindowTest::windowHasAFixedSizeAndTitle() {
     frmMain->resize(before + QSize(100, 100));
     QCOMPARE(frmMain->size(), before);
     frmMain->showMaximized();
+    QCOMPARE(frmMain->Client()->size(), QSize(554, 508));
+}
+
+// All of the window on the work area, at the desktop's own scale where it fits there and
+// otherwise at the sharpest that fits: CHROMAKOD_EXPECTED_PIXEL_RATIO tells which.
+void WindowTest::windowFitsItsScreen() {
+    const QRect available = frmMain->screen()->availableGeometry();
+    QVERIFY2(available.contains(frmMain->frameGeometry()),
+             qPrintable(QStringLiteral("window %1x%2 on a work area of %3x%4")
+                            .arg(frmMain->frameGeometry().width())
+                            .arg(frmMain->frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
+    bool given = false;
+    const double expected = qEnvironmentVariable("CHROMAKOD_EXPECTED_PIXEL_RATIO").toDouble(&given);
+    QCOMPARE(frmMain->devicePixelRatio(), given ? expected : 1.0);
     QCOMPARE(frmMain->Client()->size(), QSize(554, 508));
 }
 

@@ -28,9 +28,8 @@ void ReturnToModal(QWindow* focused) {
     if (modalWindow == nullptr || BelongsTo(focused, modalWindow)) {
         return;
     }
-    if (modal->isMinimized()) {
-        modal->showNormal();
-    }
+    // Activation also brings a minimised window back: X11 window managers and Wayland
+    // compositors restore the window they are asked to activate.
     modal->raise();
     modal->activateWindow();
 }

@@ -28,8 +28,10 @@ void ReturnToModal(QWindow* focused) {
     if (modalWindow == nullptr || BelongsTo(focused, modalWindow)) {
         return;
     }
-    // Activation also brings a minimised window back: X11 window managers and Wayland
-    // compositors restore the window they are asked to activate.
+    // A minimised box is shown again first: Qt activates only a window that is on screen.
+    if (modal->isMinimized()) {
+        modal->showNormal();
+    }
     modal->raise();
     modal->activateWindow();
 }

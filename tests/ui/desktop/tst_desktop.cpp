@@ -421,13 +421,14 @@ class TDesktopChecks {
     }
 
     // A click on the main window while `modal` is open, then Enter, through the desktop; with
-    // `minimiseFirst` the box is first asked to minimise, as its title bar or the desktop's
-    // window menu may. Enter must answer the box: returns whether it closed.
+    // `minimiseFirst`, on Wayland, the box is first asked to minimise, as the compositor's title
+    // bar may (no Wayland program can tell it that a box must not be). Enter must answer the
+    // box: returns whether it closed.
     bool AnswerAfterMainWindowClick(QWidget* modal, const QString& what, bool minimiseFirst) {
         if (!TakesInput()) {
             return false;
         }
-        if (minimiseFirst) {
+        if (minimiseFirst && !OnX11()) {
             qInfo("asking %s to minimise", qPrintable(what));
             modal->showMinimized();
             Settle();

@@ -246,6 +246,34 @@ std::optional<QPoint> LocateOnScreen(QWidget* window, QPoint inside) {
     return std::nullopt;
 }
 
+// A window's client area on the screen input goes to: read from the X server, or found in a
+// screenshot by its picture around `inside`.
+std::optional<QRect> ClientOnScreen(QWidget* window, QPoint inside) {
+    if (OnX11()) {
+        return X11ClientOf(window->winId());
+    }
+    const std::optional<QPoint> at = LocateOnScreen(window, inside);
+    const qreal ratio = window->devicePixelRatio();
+    return at ? std::optional(QRect(*at - inside * ratio, window->size() * ratio)) : std::nullopt;
+}
+
+// A point of the main window no box centred over it covers: on the computer's board, at its
+// left edge.
+QPoint MainWindowPoint() {
+    return {TitleBarButtonsRoom / 4, frmMain->height() / 2};
+}
+
+// The middle of a box's or dialog's default button, the one picture of it no other window
+// shows.
+QPoint DefaultButtonPoint(QWidget* modal) {
+    for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+        if (button->isDefault()) {
+            return button->mapTo(modal, button->rect().center());
+        }
+    }
+    return modal->rect().center();
+}
+
 // The window manager's name on X11 (an empty string when none announces itself).
 QString X11WindowManager() {
     const QList<qulonglong> check = NumbersAfterEquals(
@@ -389,21 +417,27 @@ class TDesktopChecks {
         openings << TOpening{what, frame};
     }
 
-    // On X11 a box or dialog opens centred over the main window whenever the main window is
-    // where the program put it, whole on the work area (its frame is then centred too).
+    // A box or dialog opens centred over the main window whenever the main window is where the
+    // program put it, whole on the work area. On X11 the frames are read from the server; on a
+    // Wayland desktop that takes input both windows are found on its screen, and their client
+    // areas, under title bars alike, are centred the same.
     void CheckOverMainWindow(QWidget* modal, const QString& what) {
-        if (!OnX11()) {
+        if (!TakesInput() || (OnX11() && !X11WorkArea().contains(X11FrameOf(frmMain->winId())))) {
             return;
         }
-        const QRect main = X11FrameOf(frmMain->winId());
-        if (!X11WorkArea().contains(main)) {
+        const std::optional<QRect> main =
+            OnX11() ? X11FrameOf(frmMain->winId()) : ClientOnScreen(frmMain, MainWindowPoint());
+        const std::optional<QRect> box =
+            OnX11() ? X11FrameOf(modal->winId()) : ClientOnScreen(modal, DefaultButtonPoint(modal));
+        Expect(main && box, what, QStringLiteral("it or the main window was not found on screen"));
+        if (!main || !box) {
             return;
         }
-        const QRect frame = X11FrameOf(modal->winId());
-        const QPoint offset = frame.center() - main.center();
-        Expect(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1, what,
-               QStringLiteral("frame %1 is not centred over the main window's %2: off by %3, %4")
-                   .arg(Describe(frame), Describe(main))
+        const int tolerance = OnX11() ? 1 : 2;
+        const QPoint offset = box->center() - main->center();
+        Expect(std::abs(offset.x()) <= tolerance && std::abs(offset.y()) <= tolerance, what,
+               QStringLiteral("%1 is not centred over the main window's %2: off by %3, %4")
+                   .arg(Describe(*box), Describe(*main))
                    .arg(offset.x())
                    .arg(offset.y()));
     }
@@ -433,12 +467,10 @@ class TDesktopChecks {
             modal->showMinimized();
             Settle();
         }
-        // On the computer's board, left of any box centred over the window.
-        const QPoint inside(TitleBarButtonsRoom / 4, frmMain->height() / 2);
+        const std::optional<QRect> main = ClientOnScreen(frmMain, MainWindowPoint());
         const std::optional<QPoint> at =
-            OnX11() ? std::optional(X11ClientOf(frmMain->winId()).topLeft() +
-                                    inside * frmMain->devicePixelRatio())
-                    : LocateOnScreen(frmMain, inside);
+            main ? std::optional(main->topLeft() + MainWindowPoint() * frmMain->devicePixelRatio())
+                 : std::nullopt;
         Expect(at.has_value(), what, QStringLiteral("the main window was not found on screen"));
         if (!at) {
             return false;

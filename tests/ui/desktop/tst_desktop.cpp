@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -258,9 +259,14 @@ std::optional<QRect> ClientOnScreen(QWidget* window, QPoint inside) {
 }
 
 // A point of the main window no box centred over it covers: on the computer's board, at its
-// left edge.
+// left edge. The user's board looks the same, so the window is found by its first menu title.
 QPoint MainWindowPoint() {
     return {TitleBarButtonsRoom / 4, frmMain->height() / 2};
+}
+
+QPoint MainWindowLandmark() {
+    const QMenuBar* menus = frmMain->menuBar();
+    return menus->mapTo(frmMain, menus->actionGeometry(menus->actions().constFirst()).center());
 }
 
 // The middle of a box's or dialog's default button, the one picture of it no other window
@@ -426,7 +432,7 @@ class TDesktopChecks {
             return;
         }
         const std::optional<QRect> main =
-            OnX11() ? X11FrameOf(frmMain->winId()) : ClientOnScreen(frmMain, MainWindowPoint());
+            OnX11() ? X11FrameOf(frmMain->winId()) : ClientOnScreen(frmMain, MainWindowLandmark());
         const std::optional<QRect> box =
             OnX11() ? X11FrameOf(modal->winId()) : ClientOnScreen(modal, DefaultButtonPoint(modal));
         Expect(main && box, what, QStringLiteral("it or the main window was not found on screen"));
@@ -467,7 +473,7 @@ class TDesktopChecks {
             modal->showMinimized();
             Settle();
         }
-        const std::optional<QRect> main = ClientOnScreen(frmMain, MainWindowPoint());
+        const std::optional<QRect> main = ClientOnScreen(frmMain, MainWindowLandmark());
         const std::optional<QPoint> at =
             main ? std::optional(main->topLeft() + MainWindowPoint() * frmMain->devicePixelRatio())
                  : std::nullopt;

@@ -63,12 +63,14 @@ elseif(NOT nested_tools_found OR NOT EXISTS ${wayland_plugin})
 else()
     if(MUTTER)
         # A GNOME Wayland session, where the program picks X11 through Xwayland itself; then
-        # the same desktop with X11 asked for, on a 1920 x 1080 screen; and a user's choice of
+        # the same desktop with X11 asked for, on a 1920 x 1080 screen (the main window and the
+        # dialogs: the boxes met the same desktop in the first run); and a user's choice of
         # native Wayland there, which wins.
         add_test(NAME tst_desktop_mutter_wayland
             COMMAND ${run_on_desktop} mutter-wayland $<TARGET_FILE:tst_desktop>)
         add_test(NAME tst_desktop_mutter_xwayland
-            COMMAND ${run_on_desktop} mutter-xwayland $<TARGET_FILE:tst_desktop>)
+            COMMAND ${run_on_desktop} mutter-xwayland $<TARGET_FILE:tst_desktop>
+                windowSystem mainWindow dialogs)
         add_test(NAME tst_desktop_mutter_user_platform
             COMMAND ${run_on_desktop} mutter-wayland $<TARGET_FILE:tst_desktop> windowSystem)
         set_tests_properties(tst_desktop_mutter_wayland tst_desktop_mutter_xwayland

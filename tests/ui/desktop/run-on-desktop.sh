@@ -95,15 +95,15 @@ private_session() {
     unset QT_QPA_PLATFORM
 }
 
-# Runs a compositor on a session bus of its own, in the background; its process id goes to
-# the list the script ends, and the bus goes with it.
-start_with_bus() {
-    local log=$1
-    shift
-    dbus-run-session -- sh -c 'echo $$ >"$0"; exec "$@"' "$work/compositor.pid" "$@" \
-        >"$log" 2>&1 &
-    await "the session bus" test -s "$work/compositor.pid"
-    started+=($! "$(cat "$work/compositor.pid")")
+# A session bus of its own, ended with the session: a compositor asks it for the services a
+# desktop session has and goes on without them.
+start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address 3 3>"$work/bus" \
+        2>"$work/bus.log" &
+    started+=($!)
+    await "the session bus" test -s "$work/bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 xwayland_display_named() {
@@ -127,8 +127,10 @@ attach-modal-dialogs=true
 button-layout='appmenu:minimize,maximize,close'
 SETTINGS
     export GSETTINGS_BACKEND=keyfile MUTTER_DEBUG_DUMMY_MODE_SPECS=$size
-    start_with_bus "$work/mutter.log" \
-        mutter --nested --wayland --wayland-display="$WAYLAND_DISPLAY" --sm-disable
+    start_session_bus
+    mutter --nested --wayland --wayland-display="$WAYLAND_DISPLAY" --sm-disable \
+        >"$work/mutter.log" 2>&1 &
+    started+=($!)
     await "mutter" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
     await "mutter's Xwayland" xwayland_display_named
     export DISPLAY
@@ -152,9 +154,11 @@ start_kwin_wayland() {
 printf '%s\n%s\n' "$DISPLAY" "$XAUTHORITY" >"$0.tmp" && mv "$0.tmp" "$0.txt"
 REPORT
     chmod +x "$work/report-display"
-    start_with_bus "$work/kwin.log" "$work/kwin_wayland" --x11-display "$DISPLAY" \
-        --socket "$WAYLAND_DISPLAY" --width 1280 --height 1024 --no-lockscreen \
-        --no-global-shortcuts --no-kactivities --xwayland "$work/report-display"
+    start_session_bus
+    "$work/kwin_wayland" --x11-display "$DISPLAY" --socket "$WAYLAND_DISPLAY" \
+        --width 1280 --height 1024 --no-lockscreen --no-global-shortcuts --no-kactivities \
+        --xwayland "$work/report-display" >"$work/kwin.log" 2>&1 &
+    started+=($!)
     await "KWin's Xwayland" test -s "$work/report-display.txt"
     DISPLAY=$(sed -n 1p "$work/report-display.txt")
     XAUTHORITY=$(sed -n 2p "$work/report-display.txt")

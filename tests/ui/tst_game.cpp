@@ -4,6 +4,7 @@
 // Whole games played through the main window: setting the secret, guessing row by row, the
 // refusals, every ending with its message, pegs, presses and keys, and starting again.
 
+#include <QMenuBar>
 #include <QtTest>
 
 #include "GameDriver.h"
@@ -431,6 +432,14 @@ void GameTest::altTapLeavesEnterToTheBoard() {
     // Through the window, as the keyboard delivers keys: to whichever widget has the focus.
     QWindow* window = frmMain->windowHandle();
     QTest::keyClick(window, Qt::Key(altKey));
+#ifdef Q_OS_WIN
+    // Windows' custom: the tap marks the menu bar's first menu, and a second tap leaves it.
+    if (altKey == Qt::Key_Alt) {
+        QVERIFY(frmMain->menuBar()->activeAction() != nullptr);
+        QTest::keyClick(window, Qt::Key(altKey));
+    }
+#endif
+    QCOMPARE(frmMain->menuBar()->activeAction(), nullptr);
     QCOMPARE(QApplication::focusWidget(), frmMain);
     for (int press = 0; press < 2; ++press) {
         QTest::keyClick(window, Qt::Key_Return);

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Whether `window` is the modal one or one of its own (a menu or a box it opened).
+// Whether `window` is the modal one or one of its own (a popup it opened).
 bool BelongsTo(const QWindow* window, const QWindow* modal) {
     for (; window != nullptr; window = window->transientParent()) {
         if (window == modal) {

@@ -19,8 +19,10 @@
 #include <optional>
 
 #include "Fonts.h"
+#include "ModalFocus.h"
 #include "ScreenFit.h"
 #include "WaylandToplevel.h"
+#include "WindowSystem.h"
 #include "X11Frame.h"
 
 TApplication* Application = nullptr;
@@ -163,6 +165,15 @@ const bool LooksAsOnLinux = [] {
 }();
 #endif
 
+#ifdef Q_OS_LINUX
+// Qt reads its platform when the application object is made, so the window system is chosen
+// as the program loads, before main() or a test makes one.
+[[maybe_unused]] const bool WindowSystemChosen = [] {
+    ChooseWindowSystem();
+    return true;
+}();
+#endif
+
 // Centres itself on the screen, at least as wide as its caption needs, a transient child of
 // the main window; the question box also refuses Esc and the close button.
 class TMessageDialog : public QMessageBox {
@@ -227,6 +238,7 @@ TApplication::TApplication(int& argc, char** argv) {
     if (QApplication::instance() == nullptr) {
         ownApplication = std::make_unique<QApplication>(argc, argv);
     }
+    KeepKeyboardWithModal();
 #ifdef Q_OS_WIN
     QApplication::setPalette(QApplication::style()->standardPalette());
 #endif

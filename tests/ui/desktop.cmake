@@ -2,17 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The program on real desktops that the tests start and stop themselves: Xvfb with openbox
-# (X11), and weston's headless backend (Wayland). One test per desktop walks every kind of
+# (X11), weston's headless backend (Wayland), and mutter (GNOME) and KWin (KDE) nested on Xvfb
+# as Wayland sessions with Xwayland. One test per desktop walks every kind of
 # window through maximise requests, clicks on the main window and repeated openings.
 find_program(XVFB Xvfb)
 find_program(OPENBOX openbox)
 find_program(WESTON weston)
 find_program(XDOTOOL xdotool)
 find_program(XPROP xprop)
-find_program(KWIN_X11 kwin_x11)
+find_program(MUTTER mutter)
 find_program(KWIN_WAYLAND kwin_wayland)
+find_program(KWIN_X11 kwin_x11)
 find_program(XWAYLAND Xwayland)
 find_program(DBUS_RUN_SESSION dbus-run-session)
+find_program(IMPORT import)
 set(wayland_plugin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/libqwayland-generic.so)
 
 add_executable(tst_desktop ${CMAKE_CURRENT_LIST_DIR}/desktop/tst_desktop.cpp)
@@ -43,18 +46,63 @@ elseif(WESTON AND EXISTS ${wayland_plugin})
 else()
     message(WARNING "weston or Qt's Wayland plugin missing: no test on a Wayland desktop")
 endif()
-# KWin as an X11 window manager, and KWin's Wayland compositor with the program an X11 client of
-# its Xwayland.
-if(XVFB AND KWIN_X11 AND DBUS_RUN_SESSION AND XDOTOOL AND XPROP)
+
+# mutter and KWin run nested on Xvfb: input goes in through xdotool there, and the programs'
+# windows are found on its screen. Under LeakSanitizer they would fail as weston does.
+set(nested_tools XVFB XDOTOOL XPROP XWAYLAND DBUS_RUN_SESSION IMPORT)
+set(nested_tools_found TRUE)
+foreach(tool IN LISTS nested_tools)
+    if(NOT ${tool})
+        set(nested_tools_found FALSE)
+    endif()
+endforeach()
+if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
+    message(STATUS "mutter and KWin desktop tests left out of the sanitizer build (leaks in Qt's Wayland plugin)")
+elseif(NOT nested_tools_found OR NOT EXISTS ${wayland_plugin})
+    message(WARNING "Xvfb, xdotool, xprop, Xwayland, dbus-run-session, ImageMagick's import or "
+                    "Qt's Wayland plugin missing: no test on mutter or KWin")
+else()
+    if(MUTTER)
+        # A GNOME Wayland session, where the program picks X11 through Xwayland itself; then
+        # the same desktop with X11 asked for, on a 1920 x 1080 screen (the main window and the
+        # dialogs: the boxes met the same desktop in the first run); and a user's choice of
+        # native Wayland there, which wins.
+        add_test(NAME tst_desktop_mutter_wayland
+            COMMAND ${run_on_desktop} mutter-wayland $<TARGET_FILE:tst_desktop>)
+        add_test(NAME tst_desktop_mutter_xwayland
+            COMMAND ${run_on_desktop} mutter-xwayland $<TARGET_FILE:tst_desktop>
+                windowSystem mainWindow dialogs)
+        add_test(NAME tst_desktop_mutter_user_platform
+            COMMAND ${run_on_desktop} mutter-wayland $<TARGET_FILE:tst_desktop> windowSystem)
+        set_tests_properties(tst_desktop_mutter_wayland tst_desktop_mutter_xwayland
+            tst_desktop_mutter_user_platform PROPERTIES LABELS "gui;desktop")
+        set_tests_properties(tst_desktop_mutter_user_platform PROPERTIES
+            ENVIRONMENT CHROMAKOD_USER_PLATFORM=wayland)
+    else()
+        message(WARNING "mutter missing: no test on GNOME's compositor")
+    endif()
+    if(KWIN_WAYLAND)
+        add_test(NAME tst_desktop_kwin_wayland
+            COMMAND ${run_on_desktop} kwin-wayland $<TARGET_FILE:tst_desktop>)
+        set_tests_properties(tst_desktop_kwin_wayland PROPERTIES LABELS "gui;desktop")
+    else()
+        message(WARNING "kwin_wayland missing: no test on KDE's Wayland compositor")
+    endif()
+endif()
+# KWin's X11 window manager on a bare Xvfb display, and KWin's Wayland session with the program
+# told to use X11 (Xwayland): X11 clients, so they run in the sanitizer build too.
+if(XVFB AND KWIN_X11 AND DBUS_RUN_SESSION AND XDOTOOL AND XPROP AND IMPORT)
     add_test(NAME tst_desktop_kwin_x11 COMMAND ${run_on_desktop} kwin-x11 $<TARGET_FILE:tst_desktop>)
     set_tests_properties(tst_desktop_kwin_x11 PROPERTIES LABELS "gui;desktop")
 else()
-    message(WARNING "Xvfb, kwin_x11, dbus-run-session, xdotool or xprop missing: no test under kwin_x11")
+    message(WARNING "Xvfb, kwin_x11, dbus, xdotool, xprop or ImageMagick's import missing: "
+                    "no test under kwin_x11")
 endif()
-if(XVFB AND KWIN_WAYLAND AND XWAYLAND AND DBUS_RUN_SESSION AND XDOTOOL AND XPROP)
+if(nested_tools_found AND KWIN_WAYLAND)
     add_test(NAME tst_desktop_kwin_xwayland
         COMMAND ${run_on_desktop} kwin-xwayland $<TARGET_FILE:tst_desktop>)
     set_tests_properties(tst_desktop_kwin_xwayland PROPERTIES LABELS "gui;desktop")
 else()
-    message(WARNING "Xvfb, kwin_wayland, Xwayland, dbus-run-session, xdotool or xprop missing: no test under KWin's Xwayland")
+    message(WARNING "a tool of the nested desktops or kwin_wayland missing: no test under "
+                    "KWin's Xwayland")
 endif()

@@ -6,23 +6,31 @@
 #   run-on-desktop.sh openbox PROGRAM...   an Xvfb display managed by openbox (X11)
 #   run-on-desktop.sh weston PROGRAM...    weston's headless backend (Wayland), with the
 #                                          client's protocol log in $CHROMAKOD_WAYLAND_LOG
+#   run-on-desktop.sh mutter-wayland PROGRAM...   mutter nested on Xvfb with GNOME's settings,
+#                                          a Wayland session with Xwayland: the program picks
+#                                          its window system itself
+#   run-on-desktop.sh mutter-xwayland PROGRAM...  the same desktop, the program told to use
+#                                          X11 (Xwayland), on a 1920 x 1080 screen
+#   run-on-desktop.sh kwin-wayland PROGRAM...     KWin nested on Xvfb, a Wayland session with
+#                                          Xwayland: the program picks its window system
+#   run-on-desktop.sh kwin-xwayland PROGRAM...    the same desktop, the program told to use
+#                                          X11 (Xwayland)
 #   run-on-desktop.sh kwin-x11 PROGRAM...  an Xvfb display managed by KWin's X11 window manager
-#   run-on-desktop.sh kwin-xwayland PROGRAM...
-#                                          KWin's Wayland compositor in a window on Xvfb, the
-#                                          program an X11 client of the Xwayland it starts
+# On the nested desktops input goes to the Xvfb display under them, named in
+# $CHROMAKOD_INPUT_DISPLAY, and $CHROMAKOD_EXPECTED_PLATFORM names the window system the
+# program must have picked.
 # Each run has its own display, runtime folder and socket, so runs side by side do not meet.
 set -euo pipefail
-script=$0
-arguments=("$@")
 desktop=$1
 shift
 
 work=$(mktemp -d)
 started=()
 finish() {
-    for pid in "${started[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+    # Newest first: a compositor goes before the X server it is nested in.
+    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+        kill "${started[i]}" 2>/dev/null || true
+        wait "${started[i]}" 2>/dev/null || true
     done
     rm -rf "$work"
 }
@@ -47,11 +55,13 @@ manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
+# An X server of the given size on a display of its own; sets DISPLAY.
 start_xvfb() {
+    local size=$1
     # The server writes its display number to the descriptor once it accepts clients. Without
     # -noreset it resets whenever its last client leaves (each xprop below is one), refusing
     # whoever connects meanwhile.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
         3>"$work/display" 2>"$work/xvfb.log" &
     started+=($!)
     await "Xvfb" test -s "$work/display"
@@ -59,7 +69,7 @@ start_xvfb() {
 }
 
 start_openbox() {
-    start_xvfb
+    start_xvfb 1280x1024
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     started+=($!)
     await "openbox" manager_running
@@ -78,95 +88,175 @@ start_weston() {
     export QT_QPA_PLATFORM=wayland
 }
 
-# KWin keeps its settings in the configuration folder and reaches its helpers over the session
-# bus; a run gets a folder and a bus of its own. The script runs itself again inside the bus, so
-# that the bus ends with the run.
+# A desktop session of its own: runtime and configuration folders (the session's sockets, the
+# compositor's settings) that no other run shares.
 private_session() {
-    if [[ -z ${CHROMAKOD_PRIVATE_BUS:-} ]]; then
-        finish
-        CHROMAKOD_PRIVATE_BUS=1 exec dbus-run-session -- "$script" "${arguments[@]}"
-    fi
     export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
-    mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p "$XDG_CONFIG_HOME"
+    export WAYLAND_DISPLAY=chromakod-test XDG_SESSION_TYPE=wayland
+    unset QT_QPA_PLATFORM
 }
 
-# Services the bus starts for KWin (its shortcut daemon) need the display too.
-share_display_with_bus() {
-    dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_CONFIG_HOME
+# A session bus of its own, ended with the session: a compositor asks it for the services a
+# desktop session has and goes on without them.
+start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address 3 3>"$work/bus" \
+        2>"$work/bus.log" &
+    started+=($!)
+    await "the session bus" test -s "$work/bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
-start_kwin_x11() {
+xwayland_display_named() {
+    grep -o 'Using public X11 display :[0-9]*' "$work/mutter.log"
+}
+
+# mutter nested on Xvfb, a Wayland compositor with Xwayland, with GNOME's settings in a
+# private keyfile GSettings reads instead of dconf: modal dialogs attached to their parent, as
+# GNOME Shell has them, and every title-bar button shown, so that a button a window must not
+# offer would show.
+start_mutter() {
+    local size=$1
+    start_xvfb "$size"
+    export CHROMAKOD_INPUT_DISPLAY=$DISPLAY
     private_session
-    start_xvfb
-    share_display_with_bus
+    mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+    cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'SETTINGS'
+[org/gnome/mutter]
+attach-modal-dialogs=true
+[org/gnome/desktop/wm/preferences]
+button-layout='appmenu:minimize,maximize,close'
+SETTINGS
+    export GSETTINGS_BACKEND=keyfile MUTTER_DEBUG_DUMMY_MODE_SPECS=$size
+    start_session_bus
+    mutter --nested --wayland --wayland-display="$WAYLAND_DISPLAY" --sm-disable \
+        >"$work/mutter.log" 2>&1 &
+    started+=($!)
+    await "mutter" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+    await "mutter's Xwayland" xwayland_display_named
+    export DISPLAY
+    DISPLAY=$(xwayland_display_named | grep -o ':[0-9]*$')
+    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
+    export XAUTHORITY
+    await "mutter's Xwayland" manager_running
+}
+
+# KWin nested on Xvfb with Xwayland, and Breeze's title bars where kwin-style-breeze is
+# installed. The program carries a file capability that a sandbox may refuse to honour; a
+# copy has none. KWin tells the programs it starts its Xwayland display: one of them writes it
+# down.
+start_kwin_wayland() {
+    start_xvfb 1280x1024
+    export CHROMAKOD_INPUT_DISPLAY=$DISPLAY
+    private_session
+    cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+    cat >"$work/report-display" <<'REPORT'
+#!/bin/sh
+printf '%s\n%s\n' "$DISPLAY" "$XAUTHORITY" >"$0.tmp" && mv "$0.tmp" "$0.txt"
+REPORT
+    chmod +x "$work/report-display"
+    start_session_bus
+    "$work/kwin_wayland" --x11-display "$DISPLAY" --socket "$WAYLAND_DISPLAY" \
+        --width 1280 --height 1024 --no-lockscreen --no-global-shortcuts --no-kactivities \
+        --xwayland "$work/report-display" >"$work/kwin.log" 2>&1 &
+    started+=($!)
+    await "KWin's Xwayland" test -s "$work/report-display.txt"
+    DISPLAY=$(sed -n 1p "$work/report-display.txt")
+    XAUTHORITY=$(sed -n 2p "$work/report-display.txt")
+    export DISPLAY XAUTHORITY
+    [[ -n $XAUTHORITY ]] || unset XAUTHORITY
+}
+
+# KWin as the X11 window manager of a bare Xvfb display, in a session of its own (KWin keeps
+# its settings in the configuration folder and asks the session bus for its shortcut daemon).
+start_kwin_x11() {
+    start_xvfb 1280x1024
+    private_session
+    unset WAYLAND_DISPLAY
+    export XDG_SESSION_TYPE=x11
+    start_session_bus
     kwin_x11 --replace >"$work/kwin.log" 2>&1 &
     started+=($!)
     await "kwin_x11" manager_running
-    export QT_QPA_PLATFORM=xcb
 }
 
-# KWin's compositor nested on Xvfb starts Xwayland and then the programs named on its command
-# line; the one written here tells the X11 display and its authority file. The installed kwin_wayland
-# carries a file capability that a sandbox may refuse to run; a copy of it has none.
-start_kwin_xwayland() {
-    private_session
-    start_xvfb
-    share_display_with_bus
-    cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
-    cat >"$work/announce" <<'EOF'
-#!/bin/sh
-printf '%s\n%s\n' "$DISPLAY" "${XAUTHORITY:-}" >"$0.part" && mv "$0.part" "$0.display"
-EOF
-    chmod +x "$work/announce"
-    "$work/kwin_wayland" --x11-display "$DISPLAY" --socket chromakod-kwin --width 1280 \
-        --height 1024 --no-lockscreen --no-global-shortcuts --xwayland "$work/announce" \
-        >"$work/kwin.log" 2>&1 &
-    started+=($!)
-    await "KWin's Xwayland" test -s "$work/announce.display"
-    # Clicks and keys go to the compositor's window on Xvfb, through KWin as a user's would.
-    export CHROMAKOD_INPUT_DISPLAY=$DISPLAY
-    DISPLAY=$(sed -n 1p "$work/announce.display")
-    export DISPLAY
-    if [[ -n $(sed -n 2p "$work/announce.display") ]]; then
-        XAUTHORITY=$(sed -n 2p "$work/announce.display")
-        export XAUTHORITY
-    fi
-    unset WAYLAND_DISPLAY
-    await "KWin's X11 window manager" manager_running
-    export QT_QPA_PLATFORM=xcb
-}
-
-case $desktop in
-kwin-x11 | kwin-xwayland)
-    "start_${desktop/-/_}"
+# Runs the program, and passes on the compositor's log when it fails.
+run_reporting() {
+    local log=$1
+    shift
     status=0
     "$@" || status=$?
     if [[ $status -ne 0 ]]; then
-        echo "run-on-desktop: KWin's log:" >&2
-        cat "$work/kwin.log" >&2
+        echo "run-on-desktop: the compositor's log:" >&2
+        cat "$log" >&2
     fi
     exit "$status"
-    ;;
+}
+
+# Runs a Wayland client, and passes on the compositor's log when it fails. libwayland logs
+# every request and event on standard error; the test reads the log for what only the protocol
+# shows, and everything else is passed on.
+run_logging_protocol() {
+    local log=$1
+    shift
+    export CHROMAKOD_WAYLAND_LOG="$work/wayland.log"
+    status=0
+    WAYLAND_DEBUG=client "$@" 2>"$CHROMAKOD_WAYLAND_LOG" || status=$?
+    grep -av '^\[ *[0-9]*\.[0-9]*\]' "$CHROMAKOD_WAYLAND_LOG" >&2 || true
+    if [[ $status -ne 0 ]]; then
+        echo "run-on-desktop: the compositor's log:" >&2
+        cat "$log" >&2
+    fi
+    exit "$status"
+}
+
+case $desktop in
 openbox)
     start_openbox
     "$@"
     ;;
 weston)
     start_weston
-    # libwayland logs every request and event on standard error; the test reads the log for
-    # what only the protocol shows, and everything else is passed on.
-    export CHROMAKOD_WAYLAND_LOG="$work/wayland.log"
-    status=0
-    WAYLAND_DEBUG=client "$@" 2>"$CHROMAKOD_WAYLAND_LOG" || status=$?
-    grep -av '^\[ *[0-9]*\.[0-9]*\]' "$CHROMAKOD_WAYLAND_LOG" >&2 || true
-    if [[ $status -ne 0 ]]; then
-        echo "run-on-desktop: weston's log:" >&2
-        cat "$work/weston.log" >&2
+    run_logging_protocol "$work/weston.log" "$@"
+    ;;
+mutter-wayland)
+    start_mutter 1280x1024
+    # A platform the user names wins over the program's choice.
+    if [[ -n ${CHROMAKOD_USER_PLATFORM:-} ]]; then
+        export QT_QPA_PLATFORM=$CHROMAKOD_USER_PLATFORM
+        export CHROMAKOD_EXPECTED_PLATFORM=$CHROMAKOD_USER_PLATFORM
+    else
+        export CHROMAKOD_EXPECTED_PLATFORM=xcb
     fi
-    exit "$status"
+    run_reporting "$work/mutter.log" "$@"
+    ;;
+mutter-xwayland)
+    start_mutter 1920x1080
+    export QT_QPA_PLATFORM=xcb CHROMAKOD_EXPECTED_PLATFORM=xcb
+    run_reporting "$work/mutter.log" "$@"
+    ;;
+kwin-wayland)
+    start_kwin_wayland
+    export CHROMAKOD_EXPECTED_PLATFORM=wayland
+    run_logging_protocol "$work/kwin.log" "$@"
+    ;;
+kwin-xwayland)
+    start_kwin_wayland
+    # KWin's X11 window manager is up a moment after its Xwayland.
+    await "KWin's X11 window manager" manager_running
+    export QT_QPA_PLATFORM=xcb CHROMAKOD_EXPECTED_PLATFORM=xcb
+    run_reporting "$work/kwin.log" "$@"
+    ;;
+kwin-x11)
+    start_kwin_x11
+    export QT_QPA_PLATFORM=xcb CHROMAKOD_EXPECTED_PLATFORM=xcb
+    run_reporting "$work/kwin.log" "$@"
     ;;
 *)
-    echo "usage: run-on-desktop.sh openbox|weston|kwin-x11|kwin-xwayland PROGRAM..." >&2
+    echo "usage: run-on-desktop.sh openbox|weston|mutter-wayland|mutter-xwayland|kwin-wayland" \
+        "|kwin-xwayland|kwin-x11 PROGRAM..." >&2
     exit 2
     ;;
 esac

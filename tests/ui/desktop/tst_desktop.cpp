@@ -1,17 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Chromakod developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program on a real desktop (run-on-desktop.sh starts it): openbox on X11 or weston on
-// Wayland. Every kind of window (the main window, a plain message box, the play-on question,
-// both dialogs) is opened, asked to maximise, and checked: it survives, keeps its size, stays
-// above the main window it blocks, sits at the same centred place at every opening, and
-// carries the window class, transient parent and icons desktops look for. On X11 the checks
-// read the window system through x11-utils and click through xdotool, as a user would; on
-// Wayland the client's protocol log tells what the compositor was asked.
+// The program on a real desktop (run-on-desktop.sh starts it): openbox on X11, weston on
+// Wayland, and mutter and KWin nested on Xvfb as Wayland sessions. Every kind of window (the main
+// window, a plain message box, the play-on question, both dialogs) is opened, asked to maximise,
+// and checked: it survives, keeps its size, stays above the main window it blocks, sits at the same
+// centred place at every opening, and carries the window class, transient parent and icons desktops
+// look for. On X11 the checks read the window system through x11-utils and click through xdotool,
+// as a user would; on Wayland the client's protocol log tells what the compositor was asked. Where
+// the desktop takes input (X11, and the Xvfb display under a nested compositor), a click on the
+// main window while a box is open must leave the box the keyboard: Enter then answers it.
+// Every desktop test also starts the program several times over (the window manager's placement
+// raced the program's), reads the title-bar actions offered (X11), asks for every box to be
+// minimised (X11) and taps Alt before an Enter that must play the row.
 
 #include <QAction>
 #include <QFile>
+#include <QImage>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -59,12 +67,22 @@ void Settle() {
 
 // ---- X11, read and driven from outside the program --------------------------------------
 
-QString Run(const QString& program, const QStringList& arguments,
-            const QString& display = QString()) {
+// Under a nested compositor input goes in through the X display the compositor runs on.
+QString InputDisplay() {
+    const QString nested = qEnvironmentVariable("CHROMAKOD_INPUT_DISPLAY");
+    return nested.isEmpty() ? qEnvironmentVariable("DISPLAY") : nested;
+}
+
+bool TakesInput() {
+    return OnX11() || qEnvironmentVariableIsSet("CHROMAKOD_INPUT_DISPLAY");
+}
+
+QString Run(const QString& program, const QStringList& arguments, bool onInputDisplay = false) {
     QProcess process;
-    if (!display.isEmpty()) {
+    if (onInputDisplay) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("DISPLAY"), InputDisplay());
+        environment.remove(QStringLiteral("XAUTHORITY"));
         process.setProcessEnvironment(environment);
     }
     process.start(program, arguments);
@@ -106,16 +124,21 @@ QList<int> X11IconSizesOf(WId window) {
     return sizes;
 }
 
-// The window with the frame the window manager put around it, in root coordinates.
-QRect X11FrameOf(WId window) {
+// The window's client area, in root coordinates.
+QRect X11ClientOf(WId window) {
     const QString info = Run(QStringLiteral("xwininfo"), {"-id", QString::number(window)});
     auto field = [&info](const QString& label) {
         const QRegularExpression line(label + QStringLiteral(":\\s*(-?\\d+)"));
         return line.match(info).captured(1).toInt();
     };
-    const QRect client(field(QStringLiteral("Absolute upper-left X")),
-                       field(QStringLiteral("Absolute upper-left Y")),
-                       field(QStringLiteral("Width")), field(QStringLiteral("Height")));
+    return {field(QStringLiteral("Absolute upper-left X")),
+            field(QStringLiteral("Absolute upper-left Y")), field(QStringLiteral("Width")),
+            field(QStringLiteral("Height"))};
+}
+
+// The window with the frame the window manager put around it, in root coordinates.
+QRect X11FrameOf(WId window) {
+    const QRect client = X11ClientOf(window);
     const QList<qulonglong> extents =
         NumbersAfterEquals(Property(window, QStringLiteral("_NET_FRAME_EXTENTS")));
     if (extents.size() != 4) {
@@ -144,18 +167,16 @@ QList<qulonglong> X11StackingBottomToTop() {
         Run(QStringLiteral("xprop"), {"-root", "-notype", "_NET_CLIENT_LIST_STACKING"}));
 }
 
-// Where the pointer and keyboard are: the program's own display, or the one a nested
-// compositor takes its input from (its window there covers the program's whole screen).
-QString X11InputDisplay() {
-    return qEnvironmentVariable("CHROMAKOD_INPUT_DISPLAY");
-}
-
 void X11Click(QPoint at, int clicks = 1) {
     Run(QStringLiteral("xdotool"),
         {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat",
          QString::number(clicks), "1"},
-        X11InputDisplay());
+        true);
     Settle();
+}
+
+void PressKey(const QString& key) {
+    Run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}, true);
 }
 
 // A picture of the screen as the player sees it, into the folder CHROMAKOD_DESKTOP_SHOTS names
@@ -165,16 +186,8 @@ void X11Screenshot(const QString& name) {
     if (folder.isEmpty()) {
         return;
     }
-    const QString display =
-        X11InputDisplay().isEmpty() ? qEnvironmentVariable("DISPLAY") : X11InputDisplay();
-    Run(QStringLiteral("import"), {"-display", display, "-window", "root",
+    Run(QStringLiteral("import"), {"-display", InputDisplay(), "-window", "root",
                                    folder + QLatin1Char('/') + name + QStringLiteral(".png")});
-}
-
-// Presses and releases a key (an X keysym name) on whatever window has the keyboard.
-void X11Key(const QString& key) {
-    Run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}, X11InputDisplay());
-    Settle();
 }
 
 // The middle of the title bar the window manager drew.
@@ -216,6 +229,135 @@ TToplevels ToplevelsInLog() {
         }
     }
     return toplevels;
+}
+
+// Where a window's point `inside` shows on the screen of the X display input goes to: a
+// patch of the window's own picture around it, searched for in a screenshot. A compositor
+// that places windows itself tells the program nothing of where they are.
+std::optional<QPoint> LocateOnScreen(QWidget* window, QPoint inside) {
+    constexpr int Half = 12;
+    constexpr int Tolerance = 3;
+    // In the screen's pixels, as the window's picture comes at its device pixel ratio.
+    const QImage patch = window->grab(QRect(inside - QPoint(Half, Half), QSize(2 * Half, 2 * Half)))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const int patchHalf = patch.width() / 2;
+    QProcess shot;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), InputDisplay());
+    shot.setProcessEnvironment(environment);
+    shot.start(QStringLiteral("import"), {"-window", "root", "png:-"});
+    if (!shot.waitForFinished() || patch.isNull()) {
+        return std::nullopt;
+    }
+    const QImage screen =
+        QImage::fromData(shot.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+    auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= Tolerance &&
+               std::abs(qGreen(a) - qGreen(b)) <= Tolerance &&
+               std::abs(qBlue(a) - qBlue(b)) <= Tolerance;
+    };
+    auto matchesAt = [&](int left, int top) {
+        for (int y = 0; y < patch.height(); ++y) {
+            const auto* seen = reinterpret_cast<const QRgb*>(screen.constScanLine(top + y)) + left;
+            const auto* wanted = reinterpret_cast<const QRgb*>(patch.constScanLine(y));
+            for (int x = 0; x < patch.width(); ++x) {
+                if (!near(seen[x], wanted[x])) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    for (int top = 0; top + patch.height() <= screen.height(); ++top) {
+        for (int left = 0; left + patch.width() <= screen.width(); ++left) {
+            if (matchesAt(left, top)) {
+                return QPoint(left + patchHalf, top + patchHalf);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A window's client area on the screen input goes to: read from the X server, or found in a
+// screenshot by its picture around `inside`.
+std::optional<QRect> ClientOnScreen(QWidget* window, QPoint inside) {
+    if (OnX11()) {
+        return X11ClientOf(window->winId());
+    }
+    const std::optional<QPoint> at = LocateOnScreen(window, inside);
+    const qreal ratio = window->devicePixelRatio();
+    return at ? std::optional(QRect(*at - inside * ratio, window->size() * ratio)) : std::nullopt;
+}
+
+// A point of the main window no box centred over it covers: on the computer's board, at its
+// left edge. The user's board looks the same, so the window is found by its first menu title.
+QPoint MainWindowPoint() {
+    return {TitleBarButtonsRoom / 4, frmMain->height() / 2};
+}
+
+QPoint MainWindowLandmark() {
+    const QMenuBar* menus = frmMain->menuBar();
+    return menus->mapTo(frmMain, menus->actionGeometry(menus->actions().constFirst()).center());
+}
+
+// The middle of a box's or dialog's default button, the one picture of it no other window
+// shows.
+QPoint DefaultButtonPoint(QWidget* modal) {
+    for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+        if (button->isDefault()) {
+            return button->mapTo(modal, button->rect().center());
+        }
+    }
+    return modal->rect().center();
+}
+
+// The window manager's name on X11 (an empty string when none announces itself).
+QString X11WindowManager() {
+    const QList<qulonglong> check = NumbersAfterEquals(
+        Run(QStringLiteral("xprop"), {"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"}));
+    if (check.isEmpty()) {
+        return {};
+    }
+    static const QRegularExpression name(QStringLiteral("= \"(.*)\""));
+    return name.match(Property(check.front(), QStringLiteral("_NET_WM_NAME"))).captured(1);
+}
+
+// mutter (GNOME Shell, in a GNOME session) draws a title-bar button for an action exactly
+// when it allows the window that action.
+bool MutterDrawsTitleBars() {
+    if (!OnX11()) {
+        return false;
+    }
+    static const QString manager = X11WindowManager();
+    return manager == QLatin1String("Mutter") || manager == QLatin1String("GNOME Shell");
+}
+
+QStringList X11TitleBarButtonsOf(WId window) {
+    const QString actions = Property(window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+    QStringList buttons;
+    if (actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE"))) {
+        buttons << QStringLiteral("minimise");
+    }
+    if (actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE"))) {
+        buttons << QStringLiteral("maximise");
+    }
+    if (actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) {
+        buttons << QStringLiteral("close");
+    }
+    return buttons;
+}
+
+// The buttons each kind of window offers: the main window minimise and close (maximise would do
+// nothing), boxes and dialogs close only, and the question that must be answered none.
+QStringList ExpectedTitleBarButtons(const QString& what) {
+    if (what == QLatin1String("main window")) {
+        return {QStringLiteral("minimise"), QStringLiteral("close")};
+    }
+    if (what == QLatin1String("play-on question")) {
+        return {};
+    }
+    return {QStringLiteral("close")};
 }
 
 // ---- Checks common to every window -------------------------------------------------------
@@ -313,6 +455,75 @@ class TDesktopChecks {
         openings << TOpening{what, frame};
     }
 
+    // A box or dialog opens centred over the main window whenever the main window is where the
+    // program put it, whole on the work area. On X11 the frames are read from the server; on a
+    // Wayland desktop that takes input both windows are found on its screen, and their client
+    // areas, under title bars alike, are centred the same.
+    void CheckOverMainWindow(QWidget* modal, const QString& what) {
+        if (!TakesInput() || (OnX11() && !X11WorkArea().contains(X11FrameOf(frmMain->winId())))) {
+            return;
+        }
+        const std::optional<QRect> main =
+            OnX11() ? X11FrameOf(frmMain->winId()) : ClientOnScreen(frmMain, MainWindowLandmark());
+        const std::optional<QRect> box =
+            OnX11() ? X11FrameOf(modal->winId()) : ClientOnScreen(modal, DefaultButtonPoint(modal));
+        Expect(main && box, what, QStringLiteral("it or the main window was not found on screen"));
+        if (!main || !box) {
+            return;
+        }
+        const int tolerance = OnX11() ? 1 : 2;
+        const QPoint offset = box->center() - main->center();
+        Expect(std::abs(offset.x()) <= tolerance && std::abs(offset.y()) <= tolerance, what,
+               QStringLiteral("%1 is not centred over the main window's %2: off by %3, %4")
+                   .arg(Describe(*box), Describe(*main))
+                   .arg(offset.x())
+                   .arg(offset.y()));
+    }
+
+    // The buttons the desktop's title bar offers, where the program can read them back.
+    void CheckTitleBarButtons(QWidget* window, const QString& what) {
+        if (!MutterDrawsTitleBars()) {
+            return;
+        }
+        const QStringList buttons = X11TitleBarButtonsOf(window->winId());
+        const QStringList expected = ExpectedTitleBarButtons(what);
+        Expect(buttons == expected, what,
+               QStringLiteral("title bar offers [%1], not [%2]")
+                   .arg(buttons.join(QLatin1Char(' ')), expected.join(QLatin1Char(' '))));
+    }
+
+    // A click on the main window while `modal` is open, then Enter, through the desktop; with
+    // `minimiseFirst`, on Wayland, the box is first asked to minimise, as the compositor's title
+    // bar may (no Wayland program can tell it that a box must not be). Enter must answer the
+    // box: returns whether it closed.
+    bool AnswerAfterMainWindowClick(QWidget* modal, const QString& what, bool minimiseFirst) {
+        if (!TakesInput()) {
+            return false;
+        }
+        if (minimiseFirst && !OnX11()) {
+            qInfo("asking %s to minimise", qPrintable(what));
+            modal->showMinimized();
+            Settle();
+        }
+        const std::optional<QRect> main = ClientOnScreen(frmMain, MainWindowLandmark());
+        const std::optional<QPoint> at =
+            main ? std::optional(main->topLeft() + MainWindowPoint() * frmMain->devicePixelRatio())
+                 : std::nullopt;
+        Expect(at.has_value(), what, QStringLiteral("the main window was not found on screen"));
+        if (!at) {
+            return false;
+        }
+        qInfo("clicking the main window under %s, then Enter", qPrintable(what));
+        X11Click(*at);
+        PressKey(QStringLiteral("Return"));
+        const bool answered = QTest::qWaitFor([modal] { return !modal->isVisible(); });
+        Expect(
+            answered, what,
+            QStringLiteral("Enter after a click on the main window%1 did not answer it")
+                .arg(minimiseFirst ? QStringLiteral(" (the box asked to minimise)") : QString()));
+        return answered;
+    }
+
     // A box or dialog: a transient child of the main window, above it even after the user
     // clicks the main window, without an icon, centred, and unchanged by maximise requests.
     void CheckModal(QWidget* modal, const QString& what) {
@@ -336,6 +547,8 @@ class TDesktopChecks {
         }
         CheckIdentity(modal, what, false);
         CheckCentred(modal, what);
+        CheckOverMainWindow(modal, what);
+        CheckTitleBarButtons(modal, what);
         RequestMaximise(modal, what);
         if (OnX11()) {
             qInfo("clicking the main window under %s", qPrintable(what));
@@ -374,6 +587,38 @@ QPushButton* ButtonLabelled(QWidget* window, const QString& text) {
     return nullptr;
 }
 
+// Runs `open`, which brings up one modal window, checks that window while it is up, and closes
+// it by its button labelled `close`. Returns whether a window was seen.
+bool CheckWhileOpen(TDesktopChecks& checks, const QString& what, const QString& close,
+                    const std::function<void()>& open, bool minimiseFirst = false) {
+    // A window shown again while it is being answered (Qt shows a window anew after a
+    // minimise request on Wayland) is the same opening.
+    QPointer<QWidget> answering;
+    TModalAnswerer answerer([&](QWidget* modal) {
+        if (answering == modal) {
+            return;
+        }
+        answering = modal;
+        checks.CheckModal(modal, what);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            const int captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+            checks.Expect(
+                box->width() >= captionWidth + TitleBarButtonsRoom, what,
+                QStringLiteral("%1 px wide, too narrow for its caption").arg(box->width()));
+        }
+        if (checks.AnswerAfterMainWindowClick(modal, what, minimiseFirst)) {
+            return;
+        }
+        if (QPushButton* button = ButtonLabelled(modal, close)) {
+            button->click();
+        } else {
+            modal->windowHandle()->close();
+        }
+    });
+    open();
+    return answerer.Answered();
+}
+
 // Runs `open`, which brings up one modal window, hands that window to `check` while it is up,
 // and closes it by its button labelled `close`. Returns whether a window was seen. A window
 // shown again while it is checked (after a minimise) is the same opening.
@@ -394,21 +639,6 @@ bool WhileOpen(const QString& close, const std::function<void()>& open,
     });
     open();
     return answerer.Answered();
-}
-
-// Runs `open`, which brings up one modal window, checks that window while it is up, and closes
-// it by its button labelled `close`. Returns whether a window was seen.
-bool CheckWhileOpen(TDesktopChecks& checks, const QString& what, const QString& close,
-                    const std::function<void()>& open) {
-    return WhileOpen(close, open, [&](QWidget* modal) {
-        checks.CheckModal(modal, what);
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            const int captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
-            checks.Expect(
-                box->width() >= captionWidth + TitleBarButtonsRoom, what,
-                QStringLiteral("%1 px wide, too narrow for its caption").arg(box->width()));
-        }
-    });
 }
 
 // In the game StartProgram(Seed) began, with a secret the computer finds on row 2: plays the
@@ -497,25 +727,6 @@ std::optional<qulonglong> X11MotifFunctions(WId window) {
 
 // ---- Checks of a box or dialog against its main window ------------------------------------
 
-// Centred over the main window, when that lies wholly on the work area (a larger one has its
-// title bar there instead, and the box is centred on the work area).
-void CheckOverMainWindow(TDesktopChecks& checks, QWidget* modal, const QString& what) {
-    if (!OnX11()) {
-        return;
-    }
-    const QRect main = X11FrameOf(frmMain->winId());
-    if (!X11WorkArea().contains(main)) {
-        return;
-    }
-    const QRect frame = X11FrameOf(modal->winId());
-    const QPoint offset = frame.center() - main.center();
-    checks.Expect(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1, what,
-                  QStringLiteral("frame %1 is off the centre of the main window %2 by %3, %4")
-                      .arg(TDesktopChecks::Describe(frame), TDesktopChecks::Describe(main))
-                      .arg(offset.x())
-                      .arg(offset.y()));
-}
-
 // The main window lies wholly on the work area when it can, centred.
 void CheckMainWindowPlaced(TDesktopChecks& checks) {
     checks.CheckCentred(frmMain, QStringLiteral("main window"));
@@ -602,6 +813,16 @@ class DesktopTest : public QObject {
         Settle();
     }
 
+    // The window system the program picked for the session (the desktop runner says which
+    // it must be), or the one the user named.
+    void windowSystem() {
+        const QString expected = qEnvironmentVariable("CHROMAKOD_EXPECTED_PLATFORM");
+        if (expected.isEmpty()) {
+            QSKIP("the desktop runner expects no particular window system");
+        }
+        QCOMPARE(QGuiApplication::platformName(), expected);
+    }
+
     void mainWindow() {
         // Scaled, the window is taller than the test's screen: placed, it must keep its title
         // bar on the screen.
@@ -611,6 +832,7 @@ class DesktopTest : public QObject {
         }
         checks.CheckIdentity(frmMain, QStringLiteral("main window"), true);
         checks.CheckCentred(frmMain, QStringLiteral("main window"));
+        checks.CheckTitleBarButtons(frmMain, QStringLiteral("main window"));
         checks.RequestMaximise(frmMain, QStringLiteral("main window"));
         if (!OnX11()) {
             // A full-screen request is followed the same way on Wayland.
@@ -626,8 +848,9 @@ class DesktopTest : public QObject {
     // Two refusals of the untouched secret, then a game the computer wins on row 2.
     void messageBoxes() {
         for (int opening = 0; opening < OpeningsPerDialog; ++opening) {
-            QVERIFY2(CheckWhileOpen(checks, QStringLiteral("refusal box"), QStringLiteral("OK"),
-                                    [] { QTest::keyClick(frmMain, Qt::Key_Return); }),
+            QVERIFY2(CheckWhileOpen(
+                         checks, QStringLiteral("refusal box"), QStringLiteral("OK"),
+                         [] { QTest::keyClick(frmMain, Qt::Key_Return); }, opening > 0),
                      "Enter on an untouched secret brought up no box");
         }
         PlayUpToRow(ComputerSolvesOnRow);
@@ -651,9 +874,10 @@ class DesktopTest : public QObject {
         auto* item = frmMain->findChild<QAction*>(menuItem);
         QVERIFY(item != nullptr);
         for (int opening = 0; opening < OpeningsPerDialog; ++opening) {
-            QVERIFY2(
-                CheckWhileOpen(checks, menuItem, QStringLiteral("OK"), [item] { item->trigger(); }),
-                "the menu command opened no dialog");
+            QVERIFY2(CheckWhileOpen(
+                         checks, menuItem, QStringLiteral("OK"), [item] { item->trigger(); },
+                         opening > 0),
+                     "the menu command opened no dialog");
         }
         VerifyNoProblems();
     }
@@ -732,7 +956,7 @@ class DesktopTest : public QObject {
                                                      QStringLiteral("never shown"));
                                        Settle();
                                        checks.CheckCentred(modal, kind.what);
-                                       CheckOverMainWindow(checks, modal, kind.what);
+                                       checks.CheckOverMainWindow(modal, kind.what);
                                        X11Screenshot(kind.what);
                                        qInfo("placed %s at %s", qPrintable(kind.what),
                                              qPrintable(TDesktopChecks::Describe(
@@ -786,8 +1010,9 @@ class DesktopTest : public QObject {
         QVERIFY2(frmMain->isActiveWindow() || !OnX11(),
                  "the main window does not have the keyboard");
         if (OnX11()) {
-            X11Key(QStringLiteral("Alt_L"));
-            X11Key(QStringLiteral("Return"));
+            PressKey(QStringLiteral("Alt_L"));
+            Settle();
+            PressKey(QStringLiteral("Return"));
         } else {
             QTest::keyClick(frmMain, Qt::Key_Alt);
             QTest::keyClick(frmMain, Qt::Key_Return);

@@ -90,7 +90,8 @@ else()
     endif()
 endif()
 # KWin's X11 window manager on a bare Xvfb display, and KWin's Wayland session with the program
-# told to use X11 (Xwayland): X11 clients, so they run in the sanitizer build too.
+# told to use X11 (Xwayland). The sanitizer build runs the first: the second runs the same X11
+# code of the program, under the same window manager's rules.
 if(XVFB AND KWIN_X11 AND DBUS_RUN_SESSION AND XDOTOOL AND XPROP AND IMPORT)
     add_test(NAME tst_desktop_kwin_x11 COMMAND ${run_on_desktop} kwin-x11 $<TARGET_FILE:tst_desktop>)
     set_tests_properties(tst_desktop_kwin_x11 PROPERTIES LABELS "gui;desktop")
@@ -98,7 +99,9 @@ else()
     message(WARNING "Xvfb, kwin_x11, dbus, xdotool, xprop or ImageMagick's import missing: "
                     "no test under kwin_x11")
 endif()
-if(nested_tools_found AND KWIN_WAYLAND)
+if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
+    message(STATUS "tst_desktop_kwin_xwayland left out of the sanitizer build (tst_desktop_kwin_x11 runs)")
+elseif(nested_tools_found AND KWIN_WAYLAND)
     add_test(NAME tst_desktop_kwin_xwayland
         COMMAND ${run_on_desktop} kwin-xwayland $<TARGET_FILE:tst_desktop>)
     set_tests_properties(tst_desktop_kwin_xwayland PROPERTIES LABELS "gui;desktop")

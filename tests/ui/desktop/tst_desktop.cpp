@@ -587,26 +587,20 @@ QPushButton* ButtonLabelled(QWidget* window, const QString& text) {
     return nullptr;
 }
 
-// Runs `open`, which brings up one modal window, checks that window while it is up, and closes
-// it by its button labelled `close`. Returns whether a window was seen.
-bool CheckWhileOpen(TDesktopChecks& checks, const QString& what, const QString& close,
-                    const std::function<void()>& open, bool minimiseFirst = false) {
+// Runs `open`, which brings up one modal window, hands that window to `check` while it is up,
+// and closes it by its button labelled `close` unless `check` answered it (returns true).
+// Returns whether a window was seen.
+bool WhileOpen(const QString& close, const std::function<void()>& open,
+               const std::function<bool(QWidget*)>& check) {
     // A window shown again while it is being answered (Qt shows a window anew after a
-    // minimise request on Wayland) is the same opening.
+    // minimise) is the same opening.
     QPointer<QWidget> answering;
     TModalAnswerer answerer([&](QWidget* modal) {
         if (answering == modal) {
             return;
         }
         answering = modal;
-        checks.CheckModal(modal, what);
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            const int captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
-            checks.Expect(
-                box->width() >= captionWidth + TitleBarButtonsRoom, what,
-                QStringLiteral("%1 px wide, too narrow for its caption").arg(box->width()));
-        }
-        if (checks.AnswerAfterMainWindowClick(modal, what, minimiseFirst)) {
+        if (check(modal)) {
             return;
         }
         if (QPushButton* button = ButtonLabelled(modal, close)) {
@@ -619,26 +613,20 @@ bool CheckWhileOpen(TDesktopChecks& checks, const QString& what, const QString& 
     return answerer.Answered();
 }
 
-// Runs `open`, which brings up one modal window, hands that window to `check` while it is up,
-// and closes it by its button labelled `close`. Returns whether a window was seen. A window
-// shown again while it is checked (after a minimise) is the same opening.
-bool WhileOpen(const QString& close, const std::function<void()>& open,
-               const std::function<void(QWidget*)>& check) {
-    bool checking = false;
-    TModalAnswerer answerer([&](QWidget* modal) {
-        if (std::exchange(checking, true)) {
-            return;
+// Runs `open`, which brings up one modal window, checks that window while it is up, and closes
+// it by its button labelled `close`. Returns whether a window was seen.
+bool CheckWhileOpen(TDesktopChecks& checks, const QString& what, const QString& close,
+                    const std::function<void()>& open, bool minimiseFirst = false) {
+    return WhileOpen(close, open, [&](QWidget* modal) {
+        checks.CheckModal(modal, what);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            const int captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+            checks.Expect(
+                box->width() >= captionWidth + TitleBarButtonsRoom, what,
+                QStringLiteral("%1 px wide, too narrow for its caption").arg(box->width()));
         }
-        check(modal);
-        checking = false;
-        if (QPushButton* button = ButtonLabelled(modal, close)) {
-            button->click();
-        } else {
-            modal->windowHandle()->close();
-        }
+        return checks.AnswerAfterMainWindowClick(modal, what, minimiseFirst);
     });
-    open();
-    return answerer.Answered();
 }
 
 // In the game StartProgram(Seed) began, with a secret the computer finds on row 2: plays the
@@ -936,8 +924,8 @@ class DesktopTest : public QObject {
         VerifyNoProblems();
     }
 
-    // One start of placementOverStarts: the main window and every kind of box, each opened
-    // twice (the question once, as it ends the game), with where each one was.
+    // One start of placementOverStarts: the main window and every kind of box at its first
+    // opening (the walk above checks the later ones), with where each one was.
     void placementInThisStart() {
         if (!InOneStart()) {
             QSKIP("run by placementOverStarts");
@@ -946,25 +934,13 @@ class DesktopTest : public QObject {
         X11Screenshot(QStringLiteral("main-window"));
         qInfo("placed main window at %s",
               qPrintable(TDesktopChecks::Describe(X11FrameOf(frmMain->winId()))));
-        for (const TModalKind& kind : ModalKinds()) {
-            const int openings =
-                kind.what == QStringLiteral("play-on question") ? 1 : OpeningsPerDialog;
-            for (int opening = 0; opening < openings; ++opening) {
-                QVERIFY2(WhileOpen(kind.close, kind.open,
-                                   [&](QWidget* modal) {
-                                       checks.Expect(QTest::qWaitForWindowExposed(modal), kind.what,
-                                                     QStringLiteral("never shown"));
-                                       Settle();
-                                       checks.CheckCentred(modal, kind.what);
-                                       checks.CheckOverMainWindow(modal, kind.what);
-                                       X11Screenshot(kind.what);
-                                       qInfo("placed %s at %s", qPrintable(kind.what),
-                                             qPrintable(TDesktopChecks::Describe(
-                                                 X11FrameOf(modal->winId()))));
-                                   }),
-                         qPrintable(kind.what + QStringLiteral(" never opened")));
-            }
-        }
+        ForEveryModalKind([this](QWidget* modal, const QString& what) {
+            checks.CheckCentred(modal, what);
+            checks.CheckOverMainWindow(modal, what);
+            X11Screenshot(what);
+            qInfo("placed %s at %s", qPrintable(what),
+                  qPrintable(TDesktopChecks::Describe(X11FrameOf(modal->winId()))));
+        });
         VerifyNoProblems();
     }
 
@@ -998,8 +974,8 @@ class DesktopTest : public QObject {
     }
 
     // A stray Alt tap must not leave the keyboard on the menu bar: the Enter that follows plays
-    // the row (the game goes on to row 2), starts no new game and opens no menu. On X11 the
-    // keys come through the window system; on Wayland they are sent to the window.
+    // the row (the game goes on to row 2), starts no new game and opens no menu. The keys come
+    // through the desktop where it takes input, and are sent to the window elsewhere.
     void altThenEnter() {
         StartAnew();
         const TCode computerSecret = frmMain->SecretOfComputer();
@@ -1007,9 +983,9 @@ class DesktopTest : public QObject {
         if (QTest::currentTestFailed()) {
             return;
         }
-        QVERIFY2(frmMain->isActiveWindow() || !OnX11(),
+        QVERIFY2(frmMain->isActiveWindow() || !TakesInput(),
                  "the main window does not have the keyboard");
-        if (OnX11()) {
+        if (TakesInput()) {
             PressKey(QStringLiteral("Alt_L"));
             Settle();
             PressKey(QStringLiteral("Return"));
@@ -1050,6 +1026,7 @@ class DesktopTest : public QObject {
                                [&](QWidget* modal) {
                                    Settle();
                                    check(modal, kind.what);
+                                   return false;
                                }),
                      qPrintable(kind.what + QStringLiteral(" never opened")));
         }

@@ -16,18 +16,25 @@ install(TARGETS chromakod RUNTIME DESTINATION .)
 # and which Windows does not read.
 set(stripped_dir ${CMAKE_BINARY_DIR}/stripped-dlls)
 set(stripped_dlls)
-foreach(dll IN LISTS CHROMAKOD_RUNTIME_DLLS CHROMAKOD_QT_PLATFORM_PLUGIN)
-    get_filename_component(name ${dll} NAME)
-    add_custom_command(OUTPUT ${stripped_dir}/${name}
+macro(chromakod_strip dll stripped)
+    add_custom_command(OUTPUT ${stripped}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${stripped_dir}
-        COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${stripped_dir}/${name} ${dll}
+        COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${stripped} ${dll}
         DEPENDS ${dll} VERBATIM)
-    list(APPEND stripped_dlls ${stripped_dir}/${name})
+    list(APPEND stripped_dlls ${stripped})
+endmacro()
+foreach(dll IN LISTS CHROMAKOD_RUNTIME_DLLS)
+    get_filename_component(name ${dll} NAME)
+    chromakod_strip(${dll} ${stripped_dir}/${name})
+    install(FILES ${stripped_dir}/${name} DESTINATION .)
+endforeach()
+foreach(plugin IN LISTS CHROMAKOD_QT_PLUGINS)
+    get_filename_component(name ${plugin} NAME)
+    get_filename_component(folder ${plugin} DIRECTORY)
+    chromakod_strip(${CHROMAKOD_QT_PLUGIN_DIR}/${plugin} ${stripped_dir}/${name})
+    install(FILES ${stripped_dir}/${name} DESTINATION ${folder})
 endforeach()
 add_custom_target(chromakod_stripped_dlls ALL DEPENDS ${stripped_dlls})
-list(POP_BACK stripped_dlls stripped_platform_plugin)
-install(FILES ${stripped_dlls} DESTINATION .)
-install(FILES ${stripped_platform_plugin} DESTINATION platforms)
 
 # The game's licence, and those of Qt, libjpeg-turbo, the compiler's runtime and the font.
 set(game_licence ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
@@ -53,6 +60,13 @@ while(licence_files)
     endif()
     install(FILES ${source} DESTINATION licenses RENAME ${name})
 endwhile()
+# Every licence of Qt and of what it carries inside its DLLs (FreeType, HarfBuzz, zlib, libpng,
+# PCRE2, double-conversion, md4c and others), as the kit collected them.
+if(NOT EXISTS ${kit_licences}/qt/LGPL-3.0-only.txt)
+    message(FATAL_ERROR "The Windows kit has no licenses/qt/: the packages must carry Qt's "
+        "third-party licences")
+endif()
+install(DIRECTORY ${kit_licences}/qt/ DESTINATION licenses/qt)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME chromakod)

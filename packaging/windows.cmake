@@ -11,23 +11,32 @@ endif()
 
 set(CHROMAKOD_TITLE "Хромакод")
 install(TARGETS chromakod RUNTIME DESTINATION .)
+# What the game is, how to start it and its licence, in Russian, beside the program.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/windows/README.txt DESTINATION .)
 
 # The DLLs travel without their symbol tables and debugging data, which are most of their size
 # and which Windows does not read.
 set(stripped_dir ${CMAKE_BINARY_DIR}/stripped-dlls)
 set(stripped_dlls)
-foreach(dll IN LISTS CHROMAKOD_RUNTIME_DLLS CHROMAKOD_QT_PLATFORM_PLUGIN)
-    get_filename_component(name ${dll} NAME)
-    add_custom_command(OUTPUT ${stripped_dir}/${name}
+macro(chromakod_strip dll stripped)
+    add_custom_command(OUTPUT ${stripped}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${stripped_dir}
-        COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${stripped_dir}/${name} ${dll}
+        COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${stripped} ${dll}
         DEPENDS ${dll} VERBATIM)
-    list(APPEND stripped_dlls ${stripped_dir}/${name})
+    list(APPEND stripped_dlls ${stripped})
+endmacro()
+foreach(dll IN LISTS CHROMAKOD_RUNTIME_DLLS)
+    get_filename_component(name ${dll} NAME)
+    chromakod_strip(${dll} ${stripped_dir}/${name})
+    install(FILES ${stripped_dir}/${name} DESTINATION .)
+endforeach()
+foreach(plugin IN LISTS CHROMAKOD_QT_PLUGINS)
+    get_filename_component(name ${plugin} NAME)
+    get_filename_component(folder ${plugin} DIRECTORY)
+    chromakod_strip(${CHROMAKOD_QT_PLUGIN_DIR}/${plugin} ${stripped_dir}/${name})
+    install(FILES ${stripped_dir}/${name} DESTINATION ${folder})
 endforeach()
 add_custom_target(chromakod_stripped_dlls ALL DEPENDS ${stripped_dlls})
-list(POP_BACK stripped_dlls stripped_platform_plugin)
-install(FILES ${stripped_dlls} DESTINATION .)
-install(FILES ${stripped_platform_plugin} DESTINATION platforms)
 
 # The game's licence, and those of Qt, libjpeg-turbo, the compiler's runtime and the font.
 set(game_licence ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
@@ -53,6 +62,13 @@ while(licence_files)
     endif()
     install(FILES ${source} DESTINATION licenses RENAME ${name})
 endwhile()
+# Every licence of Qt and of what it carries inside its DLLs (FreeType, HarfBuzz, zlib, libpng,
+# PCRE2, double-conversion, md4c and others), as the kit collected them.
+if(NOT EXISTS ${kit_licences}/qt/LGPL-3.0-only.txt)
+    message(FATAL_ERROR "The Windows kit has no licenses/qt/: the packages must carry Qt's "
+        "third-party licences")
+endif()
+install(DIRECTORY ${kit_licences}/qt/ DESTINATION licenses/qt)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME chromakod)
@@ -60,17 +76,19 @@ set(CPACK_PACKAGE_VENDOR "Chromakod developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CHROMAKOD_TITLE}: code-breaking duel against the computer")
 set(CPACK_SYSTEM_NAME windows-x64)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY ${CHROMAKOD_TITLE})
+# The program's folder has an ASCII name: a shortcut keeps its target's path in the system's
+# legacy code page too, where a Russian name does not survive an English Windows. The Russian
+# name is where people read it: the Start menu, the shortcut, Apps and the installer.
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Chromakod)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY chromakod)
 set(CPACK_RESOURCE_FILE_LICENSE ${game_licence})
 # The ZIP unpacks into one folder, from which the game runs as it is.
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 
-# The installer: the Start menu entry "Хромакод" and an uninstaller, under the user's own
-# programs folder.
-set(CPACK_PACKAGE_EXECUTABLES chromakod ${CHROMAKOD_TITLE})
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+# The installer: the Start menu entries "Хромакод" and "Удалить Хромакод" (made by the script
+# below, whose shortcuts point at the program itself rather than at "$INSTDIR\.\"), and an
+# uninstaller, under the user's own programs folder.
 set(CPACK_NSIS_PACKAGE_NAME ${CHROMAKOD_TITLE})
 set(CPACK_NSIS_DISPLAY_NAME ${CHROMAKOD_TITLE})
 set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\\\Programs")
@@ -85,13 +103,56 @@ set(CPACK_NSIS_URL_INFO_ABOUT "https://github.com/chromakod/chromakod")
 # installer (the Russian names; the script is UTF-8, with a byte-order mark), which also runs
 # under a wine without 32-bit support.
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in nsis_template)
+set(shortcut "$SMPROGRAMS\\$STARTMENU_FOLDER\\${CHROMAKOD_TITLE}.lnk")
+set(uninstall_shortcut "\\Удалить ${CHROMAKOD_TITLE}.lnk")
+set(version_info "\
+  VIProductVersion \"${PROJECT_VERSION}.0\"
+  VIFileVersion \"${PROJECT_VERSION}.0\"
+  VIAddVersionKey /LANG=1049 \"ProductName\" \"${CHROMAKOD_TITLE}\"
+  VIAddVersionKey /LANG=1049 \"ProductVersion\" \"${PROJECT_VERSION}\"
+  VIAddVersionKey /LANG=1049 \"FileVersion\" \"${PROJECT_VERSION}\"
+  VIAddVersionKey /LANG=1049 \"FileDescription\" \"Установка игры ${CHROMAKOD_TITLE}\"
+  VIAddVersionKey /LANG=1049 \"CompanyName\" \"The Chromakod developers\"
+  VIAddVersionKey /LANG=1049 \"LegalCopyright\" \"© 2026 The Chromakod developers, GPL-3.0-or-later\"
+")
+# The GPL asks nothing of someone who only installs and plays, so it is shown to be read, with
+# "Далее" instead of "Принимаю".
+set(licence_page "\
+  !define MUI_PAGE_HEADER_TEXT \"Лицензия\"
+  !define MUI_PAGE_HEADER_SUBTEXT \"На каких условиях распространяется ${CHROMAKOD_TITLE}.\"
+  !define MUI_LICENSEPAGE_TEXT_TOP \"${CHROMAKOD_TITLE} — свободная программа.\"
+  !define MUI_LICENSEPAGE_TEXT_BOTTOM \"Её можно запускать, изучать, изменять и распространять на условиях GNU GPL версии 3 или более поздней. Принимать их для установки не нужно: нажмите «Далее».\"
+  !define MUI_LICENSEPAGE_BUTTON \"$(^NextBtn)\"
+  @CPACK_NSIS_LICENSE_PAGE@")
+set(finish_run "\
+  !define MUI_FINISHPAGE_RUN \"$INSTDIR\\chromakod.exe\"
+  !define MUI_FINISHPAGE_RUN_TEXT \"Запустить ${CHROMAKOD_TITLE}\"")
+set(vendor_key "Software\\@CPACK_PACKAGE_VENDOR@")
+set(program_key "${vendor_key}\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@")
+# (No item of this list may hold a semicolon.)
 set(per_user_changes
     "RequestExecutionLevel admin" "RequestExecutionLevel user"
     "SetShellVarContext all" "SetShellVarContext current"
     "StrCpy $SV_ALLUSERS \"AllUsers\"" "StrCpy $SV_ALLUSERS \"JustMe\""
     "$DOCUMENTS\\@CPACK_PACKAGE_INSTALL_DIRECTORY@"
     "@CPACK_NSIS_INSTALL_ROOT@\\@CPACK_PACKAGE_INSTALL_DIRECTORY@"
-    "ReadRegStr $0 HKLM" "ReadRegStr $0 HKCU")
+    "ReadRegStr $0 HKLM" "ReadRegStr $0 HKCU"
+    # The game's shortcut, and the uninstaller's under a Russian name.
+    "@CPACK_NSIS_CREATE_ICONS@" "  CreateShortCut \"${shortcut}\" \"$INSTDIR\\chromakod.exe\""
+    "@CPACK_NSIS_DELETE_ICONS@"
+    "  Delete \"$SMPROGRAMS\\$MUI_TEMP\\${CHROMAKOD_TITLE}.lnk\""
+    "\\Uninstall.lnk" "${uninstall_shortcut}"
+    "  SetCompressor" "${version_info}  SetCompressor"
+    "@CPACK_NSIS_LICENSE_PAGE@" "${licence_page}"
+    "@CPACK_NSIS_INSTALLER_MUI_FINISHPAGE_RUN_CODE@" "${finish_run}"
+    # The footer names the game, not the tool that made the installer (CPack's own setting
+    # for it trims the text with an option NSIS has on Windows only).
+    "@CPACK_NSIS_BRANDING_TEXT_CODE@" "BrandingText \"${CHROMAKOD_TITLE} ${PROJECT_VERSION}\""
+    # Russian, whatever the language of Windows, as the game is.
+    "!insertmacro MUI_LANGUAGE \"English\"" "CHROMAKOD_ONLY_LANGUAGE"
+    # No empty vendor key is left behind.
+    "DeleteRegKey /ifempty SHCTX \"${program_key}\""
+    "DeleteRegKey /ifempty SHCTX \"${program_key}\"\n  DeleteRegKey /ifempty SHCTX \"${vendor_key}\"")
 while(per_user_changes)
     list(POP_FRONT per_user_changes from to)
     string(FIND "${nsis_template}" "${from}" found)
@@ -100,6 +161,10 @@ while(per_user_changes)
     endif()
     string(REPLACE "${from}" "${to}" nsis_template "${nsis_template}")
 endwhile()
+string(REGEX REPLACE "\n *!insertmacro MUI_LANGUAGE \"[^\"]+\"[^\n]*" "" nsis_template
+    "${nsis_template}")
+string(REPLACE "CHROMAKOD_ONLY_LANGUAGE" "!insertmacro MUI_LANGUAGE \"Russian\"" nsis_template
+    "${nsis_template}")
 string(ASCII 239 187 191 byte_order_mark)
 string(REGEX REPLACE "^${byte_order_mark}" "" nsis_template "${nsis_template}")
 set(nsis_template_dir ${CMAKE_BINARY_DIR}/nsis-template)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
-#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -63,9 +63,10 @@ bool CompositorPlacesWindows() {
     return QGuiApplication::platformName().startsWith(WaylandPlatform);
 }
 
-// The width a title bar needs to show `caption` whole next to its buttons.
+// The width a title bar needs to show `caption` whole next to its buttons. The desktop draws
+// the title in its own font, not in the program's.
 int TitleBarWidth(const QString& caption) {
-    QFont titleFont = QApplication::font();
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     titleFont.setBold(true);
     return QFontMetrics(titleFont).horizontalAdvance(caption) + TitleBarButtonsWidth +
            TitleBarPadding;
@@ -106,8 +107,7 @@ QMargins FrameMarginsOf(const QWidget* window) {
 // manager reports late: the size its native window was made with, before its layout (seen on
 // KWin under load).
 QSize SettledSize(const QWidget* window) {
-    return window->minimumSize() == window->maximumSize() ? window->minimumSize()
-                                                          : window->size();
+    return window->minimumSize() == window->maximumSize() ? window->minimumSize() : window->size();
 }
 
 // Waits for the window manager to frame a window placed before its frame was known, then
@@ -145,22 +145,22 @@ class TFramedPlacement : public QObject {
 };
 
 #ifdef Q_OS_WIN
-// The windows look as on Linux. Windows' own font engines round every letter's width to whole
-// pixels and widen each letter of text they embolden, so texts come out wider than the layouts
-// were measured; Qt's FreeType engine draws and measures as on Linux. The native style animates
-// the default button; Fusion is the style the game has on Linux, and its own colours go with it
-// (see the constructor). Engine and style are read when the application object is made, so they
-// are set as the program loads, before main() or a test makes one; a platform or style given on
-// the command line or in the environment still wins.
+// Text is measured as on Linux, so the layouts fit: Windows' own font engines round every
+// letter's width to whole pixels and widen each letter of text they embolden, and Qt's FreeType
+// engine draws and measures as on Linux. Buttons, menus and boxes take Windows' own look
+// ("windowsvista", the same on Windows 10 and 11: the "windows11" style changes the menu bar's
+// height and its colours with the Windows version). Engine and style are read when the
+// application object is made, so they are set as the program loads, before main() or a test
+// makes one; a platform or style given on the command line or in the environment still wins.
 void ChooseDefault(const char* variable, const char* value) {
     if (qEnvironmentVariableIsEmpty(variable)) {
         qputenv(variable, value);
     }
 }
 
-const bool LooksAsOnLinux = [] {
+const bool MeasuresAsOnLinux = [] {
     ChooseDefault("QT_QPA_PLATFORM", "windows:fontengine=freetype");
-    ChooseDefault("QT_STYLE_OVERRIDE", "fusion");
+    ChooseDefault("QT_STYLE_OVERRIDE", "windowsvista");
     return true;
 }();
 #endif
@@ -174,11 +174,17 @@ const bool LooksAsOnLinux = [] {
 }();
 #endif
 
+// Message boxes are set in the embedded Tahoma at the size of Windows' own dialog font (8 points
+// at 96 dpi), not in the desktop's font: Windows names that font by an alias ("MS Shell Dlg")
+// that Qt cannot always resolve, and a box then falls back to a serif face of another size.
+constexpr int MessageFontPixels = 11;
+
 // Centres itself on the screen, at least as wide as its caption needs, a transient child of
 // the main window; the question box also refuses Esc and the close button.
 class TMessageDialog : public QMessageBox {
   public:
     explicit TMessageDialog(bool answerRequired) : answerRequired(answerRequired) {
+        setFont(TahomaFont(MessageFontPixels));
         setIcon(QMessageBox::NoIcon);
         setTextFormat(Qt::PlainText);
         Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -239,9 +245,6 @@ TApplication::TApplication(int& argc, char** argv) {
         ownApplication = std::make_unique<QApplication>(argc, argv);
     }
     KeepKeyboardWithModal();
-#ifdef Q_OS_WIN
-    QApplication::setPalette(QApplication::style()->standardPalette());
-#endif
     Application = this;
 }
 

@@ -12,8 +12,7 @@ const QString LineBreak = QStringLiteral("\n");
 TMemo::TMemo(QWidget* parent, const QString& name, const QRect& box) : QPlainTextEdit(parent) {
     setObjectName(name);
     setGeometry(box);
-    setFrameShape(QFrame::WinPanel);
-    setFrameShadow(QFrame::Sunken);
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setReadOnly(true);
     // Selectable by keyboard too, so a focused box shows its caret.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

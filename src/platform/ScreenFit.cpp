@@ -13,6 +13,7 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 #endif
 
+#ifdef CHROMAKOD_SCALE_FIT
 namespace {
 
 // Room for a frame the window manager adds once the window is mapped, before it is known:
@@ -37,6 +38,7 @@ double ShrinkNeeded(const QWidget* window, const QScreen* screen) {
 }
 
 }  // namespace
+#endif
 
 void FitScaleToScreen(const QWidget* mainWindow) {
 #ifdef CHROMAKOD_SCALE_FIT
@@ -57,8 +59,4 @@ void FitScaleToScreen(const QWidget* mainWindow) {
 #else
     (void)mainWindow;
 #endif
-}
-
-double FittedScale() {
-    return AppliedScale();
 }

@@ -13,5 +13,3 @@ class QWidget;
 // (QT_SCALE_FACTOR) is left as it is.
 void FitScaleToScreen(const QWidget* mainWindow);
 
-// The factor FitScaleToScreen applied: 1 when the window fits at the desktop's own scale.
-double FittedScale();

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QWindow>
 #include <QtTest>
@@ -202,6 +204,18 @@ void TBoxAnswerer::Answer(QWidget* widget) {
     }
     box.text = messageBox->text();
     box.buttons = messageBox->standardButtons();
+    QList<QWidget*> texts = {messageBox->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))};
+    for (QAbstractButton* button : messageBox->buttons()) {
+        texts << button;
+    }
+    for (const QWidget* text : texts) {
+        const QFontInfo font(text != nullptr ? text->font() : QFont());
+        const QString described =
+            font.family() + QLatin1Char(' ') + QString::number(font.pixelSize());
+        if (text != nullptr && !box.fonts.contains(described)) {
+            box.fonts << described;
+        }
+    }
     QAbstractButton* yes = messageBox->button(QMessageBox::Yes);
     box.yesIsDefault = yes != nullptr && messageBox->defaultButton() == yes;
     QAbstractButton* press = messageBox->button(QMessageBox::Ok);

@@ -39,6 +39,8 @@ struct TBoxSeen {
     bool secretHidden = false;
     // For a question: Esc and closing the box left it open.
     bool refusesEscapeAndClose = false;
+    // "Family pixels" of the text and of every button, each once.
+    QStringList fonts;
 };
 
 // Answers every modal box: questions with the chosen answer, plain messages with OK.

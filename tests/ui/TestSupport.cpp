@@ -8,9 +8,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
-#ifdef Q_OS_WIN
-#include <qpa/qwindowsysteminterface.h>
-#endif
 
 #include "Application.h"
 #include "Label.h"
@@ -47,26 +44,8 @@ void DropOffscreenBoxNoise(QtMsgType type, const QMessageLogContext& context,
 
 }  // namespace
 
-namespace {
-
-// Qt 6.1 on Windows may keep naming the window under the mouse after that window is deleted: a
-// window closed through QWindow::close() loses its native window, an enter event may name it
-// again, and its deletion then leaves the name behind for the next modal window to trip over.
-// The mouse leaves every window before the windows go.
-void LeaveWindowsBeforeDeletion() {
-#ifdef Q_OS_WIN
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        QWindowSystemInterface::handleLeaveEvent<QWindowSystemInterface::SynchronousDelivery>(
-            window);
-    }
-#endif
-}
-
-}  // namespace
-
 void StartProgram(unsigned seed) {
     TApplication& application = TheApplication();
-    LeaveWindowsBeforeDeletion();
     application.DestroyForms();
     CreateProgram(application);
     RandSeed(seed);

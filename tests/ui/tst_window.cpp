@@ -191,8 +191,13 @@ void WindowTest::startStateShowsOnlyTheSecretRows() {
 
 void WindowTest::menuHasTheFourCommandsWithoutShortcuts() {
     QStringList seen;
+    const QFont barFont = frmMain->menuBar()->font();
+    QCOMPARE(QFontInfo(barFont).family(), QStringLiteral("Tahoma"));
     for (QAction* menuAction : frmMain->menuBar()->actions()) {
         seen << menuAction->text();
+        // A menu is a window of its own, yet drops down in the menu bar's font.
+        QCOMPARE(QFontInfo(menuAction->menu()->font()).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(menuAction->menu()->font().pixelSize(), barFont.pixelSize());
         for (QAction* item : menuAction->menu()->actions()) {
             seen << item->text();
             QVERIFY(item->shortcut().isEmpty());

@@ -4,7 +4,8 @@
 
 # The installer, run silently as a user would run it: it asks for no administrator rights,
 # puts the game under the user's own programs folder with its Start menu entry and an
-# uninstaller, registers that uninstaller for the user, and the uninstaller takes it all away.
+# uninstaller, registers that uninstaller for the user, and the uninstaller takes it all away,
+# its registry keys included. The installer says what it is in its version information.
 #   installer.sh SESSION_DIR INSTALLER.exe
 set -euo pipefail
 session=$1
@@ -20,25 +21,43 @@ fail() {
 grep -q 'level="asInvoker"' "$installer" || fail "the installer asks for administrator rights"
 
 user_dir=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}
-install_dir="$user_dir/AppData/Local/Programs/Хромакод"
-shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Хромакод/Хромакод.lnk"
+install_dir="$user_dir/AppData/Local/Programs/Chromakod"
+menu_dir="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Хромакод"
+shortcut="$menu_dir/Хромакод.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\chromakod'
+vendor_key='HKCU\Software\Chromakod developers'
+
+# Version information in UTF-16, as Explorer reads it.
+for entry in ProductName=Хромакод ProductVersion=1.0.0 FileDescription="Установка игры Хромакод"; do
+    python3 - "$installer" "${entry%%=*}" "${entry#*=}" <<'CHECK' || fail "no $entry in the installer's version information"
+import sys
+data = open(sys.argv[1], "rb").read()
+key, value = (text.encode("utf-16-le") for text in sys.argv[2:4])
+at = data.find(key + b"\0\0")
+sys.exit(0 if at >= 0 and data.find(value, at, at + 200) >= 0 else 1)
+CHECK
+done
 
 wine "$installer" /S
-for file in chromakod.exe Uninstall.exe platforms/qwindows.dll licenses/GPL-3.0.txt; do
+for file in chromakod.exe Uninstall.exe README.txt platforms/qwindows.dll \
+    styles/qmodernwindowsstyle.dll licenses/GPL-3.0.txt licenses/qt/LGPL-3.0-only.txt; do
     [[ -f $install_dir/$file ]] || fail "not installed: $install_dir/$file"
 done
 [[ -f $shortcut ]] || fail "no Start menu entry: $shortcut"
+[[ -f "$menu_dir/Удалить Хромакод.lnk" ]] || fail "no Start menu entry for the uninstaller"
 wine reg query "$uninstall_key" /v UninstallString | grep -q 'Uninstall.exe' ||
     fail "the uninstaller is not registered for the user"
 
 # The uninstaller copies itself away and runs from there, so it is waited for.
 wine "$install_dir/Uninstall.exe" /S
 for _ in $(seq 300); do
-    if [[ ! -e $install_dir/chromakod.exe && ! -e $shortcut ]]; then
+    if [[ ! -e $install_dir/chromakod.exe && ! -e $menu_dir ]]; then
+        if wine reg query "$vendor_key" >/dev/null 2>&1; then
+            fail "the uninstaller left $vendor_key behind"
+        fi
         echo "installed in $install_dir and removed again"
         exit 0
     fi
     sleep 0.1
 done
-fail "the uninstaller left $install_dir/chromakod.exe or $shortcut behind"
+fail "the uninstaller left $install_dir/chromakod.exe or $menu_dir behind"

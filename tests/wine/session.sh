@@ -18,6 +18,14 @@ unmanaged_windows() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
 }
 
+# Windows' animations off (byte 4, bit 0x02 of the user's preferences: client-area animation),
+# as a user may set them: Windows' own style then draws the default button steadily instead of
+# pulsing it, so a picture of a window does not depend on the moment it is taken.
+no_animations() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v UserPreferencesMask /t REG_BINARY \
+        /d 3000028010000000 /f >/dev/null
+}
+
 # A new prefix, made without the .NET and browser add-ons (which would ask to be downloaded).
 # The server is kept running, so the tests do not start a new one each.
 make_prefix() {
@@ -28,6 +36,7 @@ make_prefix() {
     wineserver --persistent </dev/null >>"$log" 2>&1
     wineboot --init </dev/null >>"$log" 2>&1
     unmanaged_windows </dev/null >>"$log" 2>&1
+    no_animations </dev/null >>"$log" 2>&1
 }
 
 windows_path() {
@@ -36,10 +45,12 @@ windows_path() {
     printf 'Z:%s' "${path//\//\\}"
 }
 
+# The display listens on its abstract socket only: a file in /tmp/.X11-unix that another
+# program on the machine removes or takes over cannot cut the tests off from it.
 start_display() {
     local dir=$1
     rm -f "$dir/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix 3>"$dir/display" \
         </dev/null >"$dir/xvfb.log" 2>&1 &
     echo $! >"$dir/xvfb.pid"
     for _ in $(seq 100); do

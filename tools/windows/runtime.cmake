@@ -11,8 +11,15 @@ foreach(module Core Gui Widgets)
     get_target_property(dll Qt6::${module} IMPORTED_LOCATION_RELEASE)
     list(APPEND CHROMAKOD_RUNTIME_DLLS ${dll})
 endforeach()
-get_filename_component(CHROMAKOD_QT_PLATFORM_PLUGIN
-    ${CHROMAKOD_QT_BIN_DIR}/../plugins/platforms/qwindows.dll ABSOLUTE)
+# The plugins, each in the folder Qt looks for it in beside the program: the Windows platform, and
+# the styles that hold Windows' own look.
+get_filename_component(CHROMAKOD_QT_PLUGIN_DIR ${CHROMAKOD_QT_BIN_DIR}/../plugins ABSOLUTE)
+set(CHROMAKOD_QT_PLUGINS platforms/qwindows.dll styles/qmodernwindowsstyle.dll)
+foreach(plugin IN LISTS CHROMAKOD_QT_PLUGINS)
+    if(NOT EXISTS ${CHROMAKOD_QT_PLUGIN_DIR}/${plugin})
+        message(FATAL_ERROR "The Windows kit has no ${plugin}: it needs Qt 6.7 or later")
+    endif()
+endforeach()
 find_file(CHROMAKOD_JPEG_DLL libjpeg-62.dll PATHS ${CHROMAKOD_QT_BIN_DIR}
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 list(APPEND CHROMAKOD_RUNTIME_DLLS ${CHROMAKOD_JPEG_DLL})

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Chromakod developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Cross-compiles the game for 64-bit Windows with the Qt 6.1 kit for mingw-w64. The kit is an
+# Cross-compiles the game for 64-bit Windows with the Qt 6.8 kit for mingw-w64. The kit is an
 # archive; it is unpacked into the build tree on first use, since the folder that holds the
 # archive may be read-only, and the kit's own Qt toolchain file takes over from there.
 #
@@ -14,7 +14,7 @@
 
 if(NOT DEFINED ENV{CHROMAKOD_WINSDK_ARCHIVE} OR "$ENV{CHROMAKOD_WINSDK_ARCHIVE}" STREQUAL "")
     get_filename_component(default_archive
-        "${CMAKE_CURRENT_LIST_DIR}/../../../shared/winsdk/qt6.1.2-mingw64-sdk.tar.xz" ABSOLUTE)
+        "${CMAKE_CURRENT_LIST_DIR}/../../../shared/winsdk/qt6.8.2-mingw64-sdk.tar.xz" ABSOLUTE)
     set(ENV{CHROMAKOD_WINSDK_ARCHIVE} "${default_archive}")
 endif()
 if(NOT DEFINED ENV{CHROMAKOD_WINSDK_DIR} OR "$ENV{CHROMAKOD_WINSDK_DIR}" STREQUAL "")
@@ -27,7 +27,7 @@ if(NOT EXISTS "${chromakod_qt_toolchain}")
     set(archive "$ENV{CHROMAKOD_WINSDK_ARCHIVE}")
     if(NOT EXISTS "${archive}")
         message(FATAL_ERROR "The Windows kit ${archive} is missing: set CHROMAKOD_WINSDK_ARCHIVE "
-            "to the path of qt6.1.2-mingw64-sdk.tar.xz")
+            "to the path of qt6.8.2-mingw64-sdk.tar.xz")
     endif()
     message(STATUS "Unpacking ${archive} into ${chromakod_winsdk_dir}")
     # Unpacked beside its final place and then moved, so an interrupted run leaves no half kit.

@@ -12,4 +12,3 @@ class QWidget;
 // work area, but never below one device pixel per layout pixel. A scale the user sets
 // (QT_SCALE_FACTOR) is left as it is.
 void FitScaleToScreen(const QWidget* mainWindow);
-

@@ -79,17 +79,18 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-// Centred on its first showing, when its size is settled. A menu drops down as a window of its
-// own, which takes the desktop's font instead of its window's (on Windows an alias Qt may not
-// resolve): the menus are given the form's font, as the menu bar has it.
+// Centred on its first showing, when its size is settled and its menus are all there. A menu
+// drops down as a window of its own, which takes the desktop's font instead of its window's
+// (on Windows an alias Qt may not resolve): the menus are given the form's font, as the menu
+// bar has it.
 void TForm::showEvent(QShowEvent* event) {
-    for (QMenu* menu : findChildren<QMenu*>()) {
-        menu->setFont(font());
-    }
     QMainWindow::showEvent(event);
     HoldNormalState(this);
     if (!placed) {
         placed = true;
+        for (QMenu* menu : findChildren<QMenu*>()) {
+            menu->setFont(font());
+        }
         CenterOnScreen(this);
     }
 }

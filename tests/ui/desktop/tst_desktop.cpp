@@ -77,13 +77,19 @@ bool TakesInput() {
     return OnX11() || qEnvironmentVariableIsSet("CHROMAKOD_INPUT_DISPLAY");
 }
 
+// For a program that acts on the input display: the nested compositor's X authority is not
+// that display's.
+QProcessEnvironment InputDisplayEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), InputDisplay());
+    environment.remove(QStringLiteral("XAUTHORITY"));
+    return environment;
+}
+
 QString Run(const QString& program, const QStringList& arguments, bool onInputDisplay = false) {
     QProcess process;
     if (onInputDisplay) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), InputDisplay());
-        environment.remove(QStringLiteral("XAUTHORITY"));
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(InputDisplayEnvironment());
     }
     process.start(program, arguments);
     if (!process.waitForFinished() || process.exitCode() != 0) {
@@ -243,9 +249,7 @@ std::optional<QPoint> LocateOnScreen(QWidget* window, QPoint inside) {
                              .convertToFormat(QImage::Format_RGB32);
     const int patchHalf = patch.width() / 2;
     QProcess shot;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), InputDisplay());
-    shot.setProcessEnvironment(environment);
+    shot.setProcessEnvironment(InputDisplayEnvironment());
     shot.start(QStringLiteral("import"), {"-window", "root", "png:-"});
     if (!shot.waitForFinished() || patch.isNull()) {
         return std::nullopt;
@@ -333,16 +337,28 @@ bool MutterDrawsTitleBars() {
     return manager == QLatin1String("Mutter") || manager == QLatin1String("GNOME Shell");
 }
 
+// The actions the window manager offers on the window (its title bar, its menu, task bars).
+QStringList X11AllowedActions(WId window) {
+    const QString text = Property(window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+    static const QRegularExpression action(QStringLiteral("_NET_WM_ACTION_(\\w+)"));
+    QStringList actions;
+    for (const QRegularExpressionMatch& match : action.globalMatch(text)) {
+        actions << match.captured(1);
+    }
+    return actions;
+}
+
 QStringList X11TitleBarButtonsOf(WId window) {
-    const QString actions = Property(window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+    const QStringList actions = X11AllowedActions(window);
     QStringList buttons;
-    if (actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE"))) {
+    if (actions.contains(QStringLiteral("MINIMIZE"))) {
         buttons << QStringLiteral("minimise");
     }
-    if (actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE"))) {
+    if (actions.contains(QStringLiteral("MAXIMIZE_HORZ")) ||
+        actions.contains(QStringLiteral("MAXIMIZE_VERT"))) {
         buttons << QStringLiteral("maximise");
     }
-    if (actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) {
+    if (actions.contains(QStringLiteral("CLOSE"))) {
         buttons << QStringLiteral("close");
     }
     return buttons;
@@ -684,17 +700,6 @@ bool X11Minimised(WId window) {
     return Property(window, QStringLiteral("WM_STATE")).contains(QStringLiteral("Iconic")) ||
            Property(window, QStringLiteral("_NET_WM_STATE"))
                .contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
-}
-
-// The actions the window manager offers on the window (its title bar, its menu, task bars).
-QStringList X11AllowedActions(WId window) {
-    const QString text = Property(window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
-    static const QRegularExpression action(QStringLiteral("_NET_WM_ACTION_(\\w+)"));
-    QStringList actions;
-    for (const QRegularExpressionMatch& match : action.globalMatch(text)) {
-        actions << match.captured(1);
-    }
-    return actions;
 }
 
 // What the program itself asks of the window manager: the functions field of

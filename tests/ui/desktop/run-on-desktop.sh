@@ -182,17 +182,23 @@ start_kwin_x11() {
     await "kwin_x11" manager_running
 }
 
+# Ends the run with the program's status, passing on the compositor's log if it failed.
+exit_reporting() {
+    local log=$1 status=$2
+    if [[ $status -ne 0 ]]; then
+        echo "run-on-desktop: the compositor's log:" >&2
+        cat "$log" >&2
+    fi
+    exit "$status"
+}
+
 # Runs the program, and passes on the compositor's log when it fails.
 run_reporting() {
     local log=$1
     shift
     status=0
     "$@" || status=$?
-    if [[ $status -ne 0 ]]; then
-        echo "run-on-desktop: the compositor's log:" >&2
-        cat "$log" >&2
-    fi
-    exit "$status"
+    exit_reporting "$log" "$status"
 }
 
 # Runs a Wayland client, and passes on the compositor's log when it fails. libwayland logs
@@ -205,11 +211,7 @@ run_logging_protocol() {
     status=0
     WAYLAND_DEBUG=client "$@" 2>"$CHROMAKOD_WAYLAND_LOG" || status=$?
     grep -av '^\[ *[0-9]*\.[0-9]*\]' "$CHROMAKOD_WAYLAND_LOG" >&2 || true
-    if [[ $status -ne 0 ]]; then
-        echo "run-on-desktop: the compositor's log:" >&2
-        cat "$log" >&2
-    fi
-    exit "$status"
+    exit_reporting "$log" "$status"
 }
 
 case $desktop in

@@ -14,7 +14,7 @@ find_program(MUTTER mutter)
 find_program(KWIN_WAYLAND kwin_wayland)
 find_program(KWIN_X11 kwin_x11)
 find_program(XWAYLAND Xwayland)
-find_program(DBUS_RUN_SESSION dbus-run-session)
+find_program(DBUS_DAEMON dbus-daemon)
 find_program(IMPORT import)
 set(wayland_plugin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/libqwayland-generic.so)
 
@@ -22,15 +22,19 @@ add_executable(tst_desktop ${CMAKE_CURRENT_LIST_DIR}/desktop/tst_desktop.cpp)
 target_link_libraries(tst_desktop PRIVATE chromakod_game_driver)
 set(run_on_desktop ${CMAKE_CURRENT_LIST_DIR}/desktop/run-on-desktop.sh)
 
+# A run of tst_desktop (all of it, or the test functions named) on a desktop run-on-desktop.sh
+# starts.
+function(add_desktop_test name desktop)
+    add_test(NAME ${name} COMMAND ${run_on_desktop} ${desktop} $<TARGET_FILE:tst_desktop> ${ARGN})
+    set_tests_properties(${name} PROPERTIES LABELS "gui;desktop")
+endfunction()
+
 if(XVFB AND OPENBOX AND XDOTOOL AND XPROP)
-    add_test(NAME tst_desktop_openbox COMMAND ${run_on_desktop} openbox $<TARGET_FILE:tst_desktop>)
-    set_tests_properties(tst_desktop_openbox PROPERTIES LABELS "gui;desktop")
+    add_desktop_test(tst_desktop_openbox openbox)
     # Scaled to 2x, the main window is taller than the 1280 x 1024 screen; it and the dialogs
     # are placed again there.
-    add_test(NAME tst_desktop_openbox_dense
-        COMMAND ${run_on_desktop} openbox $<TARGET_FILE:tst_desktop> mainWindow dialogs)
-    set_tests_properties(tst_desktop_openbox_dense PROPERTIES LABELS "gui;desktop"
-        ENVIRONMENT QT_SCALE_FACTOR=2)
+    add_desktop_test(tst_desktop_openbox_dense openbox mainWindow dialogs)
+    set_tests_properties(tst_desktop_openbox_dense PROPERTIES ENVIRONMENT QT_SCALE_FACTOR=2)
 else()
     message(WARNING "Xvfb, openbox, xdotool or xprop missing: no test on an X11 desktop")
 endif()
@@ -41,15 +45,14 @@ endif()
 if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
     message(STATUS "tst_desktop_weston left out of the sanitizer build (leaks in Qt's Wayland plugin)")
 elseif(WESTON AND EXISTS ${wayland_plugin})
-    add_test(NAME tst_desktop_weston COMMAND ${run_on_desktop} weston $<TARGET_FILE:tst_desktop>)
-    set_tests_properties(tst_desktop_weston PROPERTIES LABELS "gui;desktop")
+    add_desktop_test(tst_desktop_weston weston)
 else()
     message(WARNING "weston or Qt's Wayland plugin missing: no test on a Wayland desktop")
 endif()
 
 # mutter and KWin run nested on Xvfb: input goes in through xdotool there, and the programs'
 # windows are found on its screen. Under LeakSanitizer they would fail as weston does.
-set(nested_tools XVFB XDOTOOL XPROP XWAYLAND DBUS_RUN_SESSION IMPORT)
+set(nested_tools XVFB XDOTOOL XPROP XWAYLAND DBUS_DAEMON IMPORT)
 set(nested_tools_found TRUE)
 foreach(tool IN LISTS nested_tools)
     if(NOT ${tool})
@@ -59,7 +62,7 @@ endforeach()
 if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
     message(STATUS "mutter and KWin desktop tests left out of the sanitizer build (leaks in Qt's Wayland plugin)")
 elseif(NOT nested_tools_found OR NOT EXISTS ${wayland_plugin})
-    message(WARNING "Xvfb, xdotool, xprop, Xwayland, dbus-run-session, ImageMagick's import or "
+    message(WARNING "Xvfb, xdotool, xprop, Xwayland, dbus-daemon, ImageMagick's import or "
                     "Qt's Wayland plugin missing: no test on mutter or KWin")
 else()
     if(MUTTER)
@@ -67,24 +70,16 @@ else()
         # the same desktop with X11 asked for, on a 1920 x 1080 screen (the main window and the
         # dialogs: the boxes met the same desktop in the first run); and a user's choice of
         # native Wayland there, which wins.
-        add_test(NAME tst_desktop_mutter_wayland
-            COMMAND ${run_on_desktop} mutter-wayland $<TARGET_FILE:tst_desktop>)
-        add_test(NAME tst_desktop_mutter_xwayland
-            COMMAND ${run_on_desktop} mutter-xwayland $<TARGET_FILE:tst_desktop>
-                windowSystem mainWindow dialogs)
-        add_test(NAME tst_desktop_mutter_user_platform
-            COMMAND ${run_on_desktop} mutter-wayland $<TARGET_FILE:tst_desktop> windowSystem)
-        set_tests_properties(tst_desktop_mutter_wayland tst_desktop_mutter_xwayland
-            tst_desktop_mutter_user_platform PROPERTIES LABELS "gui;desktop")
+        add_desktop_test(tst_desktop_mutter_wayland mutter-wayland)
+        add_desktop_test(tst_desktop_mutter_xwayland mutter-xwayland windowSystem mainWindow dialogs)
+        add_desktop_test(tst_desktop_mutter_user_platform mutter-wayland windowSystem)
         set_tests_properties(tst_desktop_mutter_user_platform PROPERTIES
             ENVIRONMENT CHROMAKOD_USER_PLATFORM=wayland)
     else()
         message(WARNING "mutter missing: no test on GNOME's compositor")
     endif()
     if(KWIN_WAYLAND)
-        add_test(NAME tst_desktop_kwin_wayland
-            COMMAND ${run_on_desktop} kwin-wayland $<TARGET_FILE:tst_desktop>)
-        set_tests_properties(tst_desktop_kwin_wayland PROPERTIES LABELS "gui;desktop")
+        add_desktop_test(tst_desktop_kwin_wayland kwin-wayland)
     else()
         message(WARNING "kwin_wayland missing: no test on KDE's Wayland compositor")
     endif()
@@ -92,9 +87,8 @@ endif()
 # KWin's X11 window manager on a bare Xvfb display, and KWin's Wayland session with the program
 # told to use X11 (Xwayland). The sanitizer build runs the first: the second runs the same X11
 # code of the program, under the same window manager's rules.
-if(XVFB AND KWIN_X11 AND DBUS_RUN_SESSION AND XDOTOOL AND XPROP AND IMPORT)
-    add_test(NAME tst_desktop_kwin_x11 COMMAND ${run_on_desktop} kwin-x11 $<TARGET_FILE:tst_desktop>)
-    set_tests_properties(tst_desktop_kwin_x11 PROPERTIES LABELS "gui;desktop")
+if(XVFB AND KWIN_X11 AND DBUS_DAEMON AND XDOTOOL AND XPROP AND IMPORT)
+    add_desktop_test(tst_desktop_kwin_x11 kwin-x11)
 else()
     message(WARNING "Xvfb, kwin_x11, dbus, xdotool, xprop or ImageMagick's import missing: "
                     "no test under kwin_x11")
@@ -102,9 +96,7 @@ endif()
 if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
     message(STATUS "tst_desktop_kwin_xwayland left out of the sanitizer build (tst_desktop_kwin_x11 runs)")
 elseif(nested_tools_found AND KWIN_WAYLAND)
-    add_test(NAME tst_desktop_kwin_xwayland
-        COMMAND ${run_on_desktop} kwin-xwayland $<TARGET_FILE:tst_desktop>)
-    set_tests_properties(tst_desktop_kwin_xwayland PROPERTIES LABELS "gui;desktop")
+    add_desktop_test(tst_desktop_kwin_xwayland kwin-xwayland)
 else()
     message(WARNING "a tool of the nested desktops or kwin_wayland missing: no test under "
                     "KWin's Xwayland")

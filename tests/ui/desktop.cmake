@@ -16,7 +16,9 @@ find_program(KWIN_X11 kwin_x11)
 find_program(XWAYLAND Xwayland)
 find_program(DBUS_DAEMON dbus-daemon)
 find_program(IMPORT import)
-set(wayland_plugin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/libqwayland-generic.so)
+# Qt's Wayland plugin: libqwayland-generic.so up to Qt 6.10, libqwayland.so from 6.11.
+find_file(WAYLAND_PLUGIN NAMES libqwayland.so libqwayland-generic.so
+    PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms NO_DEFAULT_PATH)
 
 add_executable(tst_desktop ${CMAKE_CURRENT_LIST_DIR}/desktop/tst_desktop.cpp)
 target_link_libraries(tst_desktop PRIVATE chromakod_game_driver)
@@ -44,7 +46,7 @@ endif()
 # sanitizer build runs the X11 desktop test and the offscreen window tests instead.
 if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
     message(STATUS "tst_desktop_weston left out of the sanitizer build (leaks in Qt's Wayland plugin)")
-elseif(WESTON AND EXISTS ${wayland_plugin})
+elseif(WESTON AND WAYLAND_PLUGIN)
     add_desktop_test(tst_desktop_weston weston)
 else()
     message(WARNING "weston or Qt's Wayland plugin missing: no test on a Wayland desktop")
@@ -61,7 +63,7 @@ foreach(tool IN LISTS nested_tools)
 endforeach()
 if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
     message(STATUS "mutter and KWin desktop tests left out of the sanitizer build (leaks in Qt's Wayland plugin)")
-elseif(NOT nested_tools_found OR NOT EXISTS ${wayland_plugin})
+elseif(NOT nested_tools_found OR NOT WAYLAND_PLUGIN)
     message(WARNING "Xvfb, xdotool, xprop, Xwayland, dbus-daemon, ImageMagick's import or "
                     "Qt's Wayland plugin missing: no test on mutter or KWin")
 else()

@@ -8,7 +8,9 @@
 
 namespace {
 
-const QString TahomaFamily = QStringLiteral("Tahoma");
+// The embedded copy's own family name (tools/fonts/adapt_font.py): a Tahoma installed on the
+// system never stands in for it.
+const QString TahomaFamily = QStringLiteral("Chromakod Tahoma");
 
 QString& RegisteredFamily() {
     static QString family;

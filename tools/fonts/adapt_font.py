@@ -42,10 +42,26 @@ def semi_bold(font):
     font["head"].macStyle &= ~MAC_STYLE_BOLD
 
 
+OWN_FAMILY = "Chromakod Tahoma"
+# Family, unique, full and PostScript names, and the typographic family where a face has one.
+FAMILY_NAME_IDS = (1, 3, 4, 6, 16)
+
+
+def own_family(font):
+    """A Tahoma installed on the system (Wine's, in a folder fontconfig reads) has the same
+    family name; some Qt versions then take the system's file, unadapted, for the program's
+    text. Under a family name of its own, this copy is the only match."""
+    for record in font["name"].names:
+        if record.nameID in FAMILY_NAME_IDS:
+            family = OWN_FAMILY.replace(" ", "") if record.nameID == 6 else OWN_FAMILY
+            record.string = record.toUnicode().replace("Tahoma", family)
+
+
 ADAPTATIONS = {
     "windows-line-metrics": windows_line_metrics,
     "outlines-only": outlines_only,
     "semi-bold": semi_bold,
+    "own-family": own_family,
 }
 
 

@@ -203,14 +203,15 @@ run_reporting() {
 
 # Runs a Wayland client, and passes on the compositor's log when it fails. libwayland logs
 # every request and event on standard error; the test reads the log for what only the protocol
-# shows, and everything else is passed on.
+# shows, and everything else is passed on. Its lines start with a timestamp in brackets:
+# milliseconds since an arbitrary start up to libwayland 1.23, the time of day in 1.26.
 run_logging_protocol() {
     local log=$1
     shift
     export CHROMAKOD_WAYLAND_LOG="$work/wayland.log"
     status=0
     WAYLAND_DEBUG=client "$@" 2>"$CHROMAKOD_WAYLAND_LOG" || status=$?
-    grep -av '^\[ *[0-9]*\.[0-9]*\]' "$CHROMAKOD_WAYLAND_LOG" >&2 || true
+    grep -av '^\[ *[0-9:]*\.[0-9]*\]' "$CHROMAKOD_WAYLAND_LOG" >&2 || true
     exit_reporting "$log" "$status"
 }
 

@@ -6,9 +6,10 @@
 #   run-on-desktop.sh openbox PROGRAM...   an Xvfb display managed by openbox (X11)
 #   run-on-desktop.sh weston PROGRAM...    weston's headless backend (Wayland), with the
 #                                          client's protocol log in $CHROMAKOD_WAYLAND_LOG
-#   run-on-desktop.sh mutter-wayland PROGRAM...   mutter nested on Xvfb with GNOME's settings,
-#                                          a Wayland session with Xwayland: the program picks
-#                                          its window system itself
+#   run-on-desktop.sh mutter-wayland PROGRAM...   mutter with GNOME's settings (nested on
+#                                          Xvfb, or headless from mutter 50), a Wayland
+#                                          session with Xwayland: the program picks its window
+#                                          system itself
 #   run-on-desktop.sh mutter-xwayland PROGRAM...  the same desktop, the program told to use
 #                                          X11 (Xwayland), on a 1920 x 1080 screen
 #   run-on-desktop.sh kwin-wayland PROGRAM...     KWin nested on Xvfb, a Wayland session with
@@ -113,14 +114,20 @@ xwayland_display_named() {
     grep -o 'Using public X11 display :[0-9]*' "$work/mutter.log"
 }
 
-# mutter nested on Xvfb, a Wayland compositor with Xwayland, with GNOME's settings in a
-# private keyfile GSettings reads instead of dconf: modal dialogs attached to their parent, as
-# GNOME Shell has them, and every title-bar button shown, so that a button a window must not
-# offer would show.
+# mutter, a Wayland compositor with Xwayland, with GNOME's settings in a private keyfile
+# GSettings reads instead of dconf: modal dialogs attached to their parent, as GNOME Shell has
+# them, and every title-bar button shown, so that a button a window must not offer would show.
+# Up to mutter 49 it runs nested on Xvfb, where input goes in; mutter 50 runs nested no more,
+# and runs headless on a virtual monitor of the size asked for, input going in through its
+# Xwayland (the program there is an X11 client).
 start_mutter() {
     local size=$1
-    start_xvfb "$size"
-    export CHROMAKOD_INPUT_DISPLAY=$DISPLAY
+    local nested=false
+    if mutter --help 2>&1 | grep -q -e '--nested'; then
+        nested=true
+        start_xvfb "$size"
+        export CHROMAKOD_INPUT_DISPLAY=$DISPLAY MUTTER_DEBUG_DUMMY_MODE_SPECS=$size
+    fi
     private_session
     mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
     cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'SETTINGS'
@@ -129,10 +136,16 @@ attach-modal-dialogs=true
 [org/gnome/desktop/wm/preferences]
 button-layout='appmenu:minimize,maximize,close'
 SETTINGS
-    export GSETTINGS_BACKEND=keyfile MUTTER_DEBUG_DUMMY_MODE_SPECS=$size
+    export GSETTINGS_BACKEND=keyfile
     start_session_bus
-    mutter --nested --wayland --wayland-display="$WAYLAND_DISPLAY" --sm-disable \
-        >"$work/mutter.log" 2>&1 &
+    if $nested; then
+        mutter --nested --wayland --wayland-display="$WAYLAND_DISPLAY" --sm-disable \
+            >"$work/mutter.log" 2>&1 &
+    else
+        unset DISPLAY
+        mutter --wayland --headless --virtual-monitor "$size" \
+            --wayland-display="$WAYLAND_DISPLAY" >"$work/mutter.log" 2>&1 &
+    fi
     started+=($!)
     await "mutter" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
     await "mutter's Xwayland" xwayland_display_named

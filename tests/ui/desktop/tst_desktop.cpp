@@ -78,11 +78,13 @@ bool TakesInput() {
 }
 
 // For a program that acts on the input display: the nested compositor's X authority is not
-// that display's.
+// that display's. Where input goes to the program's own display, its authority serves.
 QProcessEnvironment InputDisplayEnvironment() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), InputDisplay());
-    environment.remove(QStringLiteral("XAUTHORITY"));
+    if (qEnvironmentVariableIsSet("CHROMAKOD_INPUT_DISPLAY")) {
+        environment.remove(QStringLiteral("XAUTHORITY"));
+    }
     return environment;
 }
 

@@ -3,7 +3,7 @@
 
 # The pieces the Rules and About dialogs are made of.
 target_sources(chromakod_platform PRIVATE
-    Button.cpp Button.h
-    Memo.cpp Memo.h
-    Panel.cpp Panel.h
+    widgets/Button.cpp widgets/Button.h
+    widgets/Memo.cpp widgets/Memo.h
+    widgets/Panel.cpp widgets/Panel.h
 )

@@ -4,26 +4,16 @@
 #include "Application.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QFontDatabase>
-#include <QGridLayout>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
-#include <QSpacerItem>
-#include <QWindow>
-#include <algorithm>
 #include <array>
-#include <optional>
 
 #include "Fonts.h"
+#include "MessageDialog.h"
 #include "ModalFocus.h"
+#include "Placement.h"
 #include "ScreenFit.h"
-#include "WaylandToplevel.h"
 #include "WindowSystem.h"
-#include "X11Frame.h"
 
 TApplication* Application = nullptr;
 
@@ -37,16 +27,6 @@ const std::array IconResources = {
     QStringLiteral(":/resources/icon-256.png"),
 };
 
-// Room a title bar takes besides the caption: the close, maximise and minimise buttons of a
-// common theme (about 46 pixels each) and the frame's padding.
-constexpr int TitleBarButtonsWidth = 3 * 46;
-constexpr int TitleBarPadding = 24;
-
-const QLatin1String WaylandPlatform("wayland");
-const char* const HoldsStateProperty = "chromakodHoldsState";
-const char* const AwaitsFrameProperty = "chromakodAwaitsFrame";
-constexpr Qt::WindowStates EnlargedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
-
 QIcon ProgramIcon() {
     QIcon icon;
     for (const QString& path : IconResources) {
@@ -54,95 +34,6 @@ QIcon ProgramIcon() {
     }
     return icon;
 }
-
-bool OnWindows() {
-    return QGuiApplication::platformName() == QLatin1String("windows");
-}
-
-bool CompositorPlacesWindows() {
-    return QGuiApplication::platformName().startsWith(WaylandPlatform);
-}
-
-// The width a title bar needs to show `caption` whole next to its buttons. The desktop draws
-// the title in its own font, not in the program's.
-int TitleBarWidth(const QString& caption) {
-    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    titleFont.setBold(true);
-    return QFontMetrics(titleFont).horizontalAdvance(caption) + TitleBarButtonsWidth +
-           TitleBarPadding;
-}
-
-bool OnX11() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-// The frame the window manager has put around the window, once it has. On X11 only the window
-// manager's own word counts: what Qt works out before it has spoken can be a frame still being
-// built (see X11Frame.h).
-std::optional<QMargins> KnownFrame(const QWindow* handle) {
-    if (handle == nullptr) {
-        return std::nullopt;
-    }
-    if (OnX11()) {
-        return X11FrameExtents(handle);
-    }
-    const QMargins margins = handle->frameMargins();
-    return margins.isNull() ? std::nullopt : std::optional(margins);
-}
-
-// Frame sizes are learnt from the window manager once a window has been mapped; before its
-// first showing a window has the frame the main window has.
-QMargins FrameMarginsOf(const QWidget* window) {
-    if (const std::optional<QMargins> frame = KnownFrame(window->windowHandle())) {
-        return *frame;
-    }
-    const QWidget* mainForm = Application != nullptr ? Application->MainForm() : nullptr;
-    if (mainForm == nullptr) {
-        return {};
-    }
-    return KnownFrame(mainForm->windowHandle()).value_or(QMargins());
-}
-
-// The size a window keeps. A fixed-size window's own size can be, for a moment, one the window
-// manager reports late: the size its native window was made with, before its layout (seen on
-// KWin under load).
-QSize SettledSize(const QWidget* window) {
-    return window->minimumSize() == window->maximumSize() ? window->minimumSize() : window->size();
-}
-
-// Waits for the window manager to frame a window placed before its frame was known, then
-// places it again by its real frame, once. An X11 window manager says when it publishes the
-// frame; elsewhere the frame is known once the window is exposed.
-class TFramedPlacement : public QObject {
-  public:
-    // At most one per window.
-    static void Await(QWidget* window) {
-        QWindow* handle = window->windowHandle();
-        if (!handle->property(AwaitsFrameProperty).toBool()) {
-            handle->setProperty(AwaitsFrameProperty, true);
-            handle->installEventFilter(new TFramedPlacement(window));
-        }
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* handle = static_cast<QWindow*>(watched);
-        const QEvent::Type type = event->type();
-        const bool mayTellFrame = type == QEvent::Expose || type == X11FrameExtentsChanged();
-        if (mayTellFrame && handle->isExposed() && KnownFrame(handle)) {
-            handle->removeEventFilter(this);
-            handle->setProperty(AwaitsFrameProperty, false);
-            deleteLater();
-            CenterOnScreen(window);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    explicit TFramedPlacement(QWidget* window) : QObject(window), window(window) {}
-
-    QWidget* window;
-};
 
 #ifdef Q_OS_WIN
 // Text is measured as on Linux, so the layouts fit: Windows' own font engines round every
@@ -174,70 +65,6 @@ const bool MeasuresAsOnLinux = [] {
 }();
 #endif
 
-// Message boxes are set in the embedded Tahoma at the size of Windows' own dialog font (8 points
-// at 96 dpi), not in the desktop's font: Windows names that font by an alias ("MS Shell Dlg")
-// that Qt cannot always resolve, and a box then falls back to a serif face of another size.
-constexpr int MessageFontPixels = 11;
-
-// Centres itself on the screen, at least as wide as its caption needs, a transient child of
-// the main window; the question box also refuses Esc and the close button.
-class TMessageDialog : public QMessageBox {
-  public:
-    explicit TMessageDialog(bool answerRequired) : answerRequired(answerRequired) {
-        setFont(TahomaFont(MessageFontPixels));
-        setIcon(QMessageBox::NoIcon);
-        setTextFormat(Qt::PlainText);
-        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (!answerRequired) {
-            flags |= Qt::WindowCloseButtonHint;
-        }
-        setWindowFlags(flags);
-    }
-
-  protected:
-    void showEvent(QShowEvent* event) override {
-        HoldNormalState(this);
-        KeepCaptionWhole();
-        QMessageBox::showEvent(event);
-        CenterOnScreen(this);
-    }
-    void keyPressEvent(QKeyEvent* event) override {
-        if (answerRequired && event->key() == Qt::Key_Escape) {
-            event->accept();
-            return;
-        }
-        QMessageBox::keyPressEvent(event);
-    }
-    void closeEvent(QCloseEvent* event) override {
-        if (answerRequired) {
-            event->ignore();
-            return;
-        }
-        QMessageBox::closeEvent(event);
-    }
-
-  private:
-    // The box sizes itself to its text; a spacer across its grid makes that size at least the
-    // caption's.
-    void KeepCaptionWhole() {
-        auto* grid = qobject_cast<QGridLayout*>(layout());
-        if (grid == nullptr || captionSpacer != nullptr) {
-            return;
-        }
-        captionSpacer = new QSpacerItem(TitleBarWidth(windowTitle()), 0, QSizePolicy::Minimum,
-                                        QSizePolicy::Minimum);
-        grid->addItem(captionSpacer, grid->rowCount(), 0, 1, grid->columnCount());
-    }
-
-    bool answerRequired;
-    QSpacerItem* captionSpacer = nullptr;
-};
-
-void LabelButton(QAbstractButton* button, const QString& caption) {
-    button->setText(caption);
-    button->setIcon(QIcon());
-}
-
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) {
@@ -245,6 +72,7 @@ TApplication::TApplication(int& argc, char** argv) {
         ownApplication = std::make_unique<QApplication>(argc, argv);
     }
     KeepKeyboardWithModal();
+    SetMainFormSource([] { return Application != nullptr ? Application->MainForm() : nullptr; });
     Application = this;
 }
 
@@ -315,18 +143,6 @@ void TApplication::ShowForm(QWidget* form) {
     form->show();
 }
 
-void ShowMessage(const QString& text) {
-    TMessageDialog box(false);
-    box.setWindowTitle(Application != nullptr ? Application->Title() : QString());
-    box.setText(text);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    LabelButton(box.button(QMessageBox::Ok), QStringLiteral("OK"));
-    box.setEscapeButton(QMessageBox::Ok);
-    BelongToMainForm(&box);
-    box.exec();
-}
-
 void SetScreenCursor(TCursor cursor) {
     if (cursor == TCursor::HourGlass) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -334,69 +150,5 @@ void SetScreenCursor(TCursor cursor) {
     }
     while (QApplication::overrideCursor() != nullptr) {
         QApplication::restoreOverrideCursor();
-    }
-}
-
-void CenterOnScreen(QWidget* window) {
-    QWindow* handle = window->windowHandle();
-    QScreen* screen =
-        window->screen() != nullptr ? window->screen() : QApplication::primaryScreen();
-    if (handle == nullptr || screen == nullptr || CompositorPlacesWindows()) {
-        return;
-    }
-    if (!KnownFrame(handle)) {
-        TFramedPlacement::Await(window);
-    }
-    const QRect available = screen->availableGeometry();
-    const QMargins margins = FrameMarginsOf(window);
-    QRect frame = QRect(QPoint(), SettledSize(window)).marginsAdded(margins);
-    frame.moveCenter(available.center());
-    // Too large for the screen: the title bar and the left edge stay reachable.
-    frame.moveTop(std::max(frame.top(), available.top()));
-    frame.moveLeft(std::max(frame.left(), available.left()));
-    if (OnWindows()) {
-        // There the frame is known from the start, and a widget being shown applies its own
-        // position over its window's: it is moved as a widget.
-        window->move(frame.topLeft());
-    } else {
-        // A window manager's frame becomes known to the window before the widget learns of it,
-        // so the window is placed by its client area.
-        handle->setPosition(frame.topLeft() + QPoint(margins.left(), margins.top()));
-    }
-}
-
-void HoldNormalState(QWidget* window) {
-    QWindow* handle = window->windowHandle();
-    if (handle == nullptr || handle->property(HoldsStateProperty).toBool()) {
-        return;
-    }
-    handle->setProperty(HoldsStateProperty, true);
-    // The request has already gone to the window system when the state changes here: it is
-    // withdrawn at once, and the window's state set back to normal.
-    QObject::connect(handle, &QWindow::windowStateChanged, handle, [handle](Qt::WindowState) {
-        const Qt::WindowStates states = handle->windowStates();
-        if (states & EnlargedStates) {
-            WithdrawEnlargement(handle, states & EnlargedStates);
-            handle->setWindowStates(states & ~EnlargedStates);
-        }
-    });
-}
-
-void BelongToMainForm(QWidget* modal) {
-    QWidget* mainForm = Application != nullptr ? Application->MainForm() : nullptr;
-    if (mainForm == nullptr || mainForm == modal || mainForm->windowHandle() == nullptr) {
-        return;
-    }
-    // Windows disables the windows a modal one blocks, so none can be raised over it; an owner
-    // there only costs the focus a dialog keeps between its openings (seen under wine).
-    if (OnWindows()) {
-        return;
-    }
-    // Set before the window is first mapped, when window managers read it; a dialog keeps it
-    // for its later showings.
-    modal->winId();
-    QWindow* handle = modal->windowHandle();
-    if (handle->transientParent() != mainForm->windowHandle()) {
-        handle->setTransientParent(mainForm->windowHandle());
     }
 }

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The pieces the Rules and About dialogs are made of.
-target_sources(chromakod_platform PRIVATE
-    widgets/Button.cpp widgets/Button.h
-    widgets/Memo.cpp widgets/Memo.h
-    widgets/Panel.cpp widgets/Panel.h
+target_sources(chromakod_widgets PRIVATE
+    Button.cpp Button.h
+    Memo.cpp Memo.h
+    Panel.cpp Panel.h
 )

@@ -41,8 +41,8 @@ fi
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -q
 # fonts-wine comes with wine, which some releases (Debian testing) leave out.
-if [[ " ${missing[*]} " == *" fonts-wine "* ]] &&
-    ! apt-cache policy fonts-wine | grep -q 'Candidate: [0-9]'; then
+if [[ " ${missing[*]} " == *" fonts-wine "* &&
+    $(apt-cache policy fonts-wine) != *"Candidate: "[0-9]* ]]; then
     echo "fonts-wine is not in this system's archive: install it from Debian unstable, or run" \
         "again with TAHOMA_DIR set to a folder holding Wine's tahoma.ttf and tahomabd.ttf" >&2
     exit 1

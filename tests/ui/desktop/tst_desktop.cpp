@@ -39,6 +39,8 @@ constexpr unsigned Seed = 7;
 constexpr int ComputerSolvesOnRow = 2;
 // Time the window manager or compositor gets to act on a request before its effect is read.
 constexpr int SettleMilliseconds = 300;
+// The longest a compositor is given to show a window the program has drawn.
+constexpr int ShowMilliseconds = 3000;
 constexpr int OpeningsPerDialog = 2;
 // Starts of the program in placementOverStarts, unless CHROMAKOD_DESKTOP_STARTS says, and the
 // most one of them may take.
@@ -242,7 +244,7 @@ TToplevels ToplevelsInLog() {
 // Where a window's point `inside` shows on the screen of the X display input goes to: a
 // patch of the window's own picture around it, searched for in a screenshot. A compositor
 // that places windows itself tells the program nothing of where they are.
-std::optional<QPoint> LocateOnScreen(QWidget* window, QPoint inside) {
+std::optional<QPoint> LocateInScreenshot(QWidget* window, QPoint inside) {
     constexpr int Half = 12;
     constexpr int Tolerance = 3;
     // In the screen's pixels, as the window's picture comes at its device pixel ratio.
@@ -283,6 +285,20 @@ std::optional<QPoint> LocateOnScreen(QWidget* window, QPoint inside) {
         }
     }
     return std::nullopt;
+}
+
+// The same, for as long as the compositor may take to show a window that has just opened or
+// changed (KWin 6.7 shows some a few frames after the program has drawn them).
+std::optional<QPoint> LocateOnScreen(QWidget* window, QPoint inside) {
+    std::optional<QPoint> at;
+    // Not found in time, `at` stays empty: the caller reports it.
+    (void)QTest::qWaitFor(
+        [&] {
+            at = LocateInScreenshot(window, inside);
+            return at.has_value();
+        },
+        ShowMilliseconds);
+    return at;
 }
 
 // A window's client area on the screen input goes to: read from the X server, or found in a

@@ -21,6 +21,7 @@
 #include "Fonts.h"
 #include "ModalFocus.h"
 #include "ScreenFit.h"
+#include "TitleBarButtons.h"
 #include "WaylandToplevel.h"
 #include "WindowSystem.h"
 #include "X11Frame.h"
@@ -371,6 +372,8 @@ void HoldNormalState(QWidget* window) {
         return;
     }
     handle->setProperty(HoldsStateProperty, true);
+    // Nor is maximise offered, where the program draws the title bar's buttons through Qt.
+    FitTitleBarButtons(window);
     // The request has already gone to the window system when the state changes here: it is
     // withdrawn at once, and the window's state set back to normal.
     QObject::connect(handle, &QWindow::windowStateChanged, handle, [handle](Qt::WindowState) {

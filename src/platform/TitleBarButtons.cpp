@@ -66,7 +66,7 @@ QObject* DecorationOf(QWindow* window) {
         return library == nullptr
                    ? TDecorationOf{}
                    : reinterpret_cast<TDecorationOf>(
-                         dlsym(library, "_ZNK14QtWaylandClient14QWaylandWindow10decorationEv"));
+                         dlsym(library, "_ZNK15QtWaylandClient14QWaylandWindow10decorationEv"));
     }();
     const auto* native = window->nativeInterface<QNativeInterface::Private::QWaylandWindow>();
     return native == nullptr || decorationOf == nullptr ? nullptr : decorationOf(native);

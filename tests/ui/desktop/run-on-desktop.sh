@@ -7,8 +7,8 @@
 #   run-on-desktop.sh weston PROGRAM...    weston's headless backend (Wayland), with the
 #                                          client's protocol log in $CHROMAKOD_WAYLAND_LOG
 #   run-on-desktop.sh mutter-wayland PROGRAM...   mutter nested on Xvfb with GNOME's settings,
-#                                          a Wayland session with Xwayland: the program picks
-#                                          its window system itself
+#                                          a Wayland session with Xwayland and the settings
+#                                          portal: the program picks its window system itself
 #   run-on-desktop.sh mutter-xwayland PROGRAM...  the same desktop, the program told to use
 #                                          X11 (Xwayland), on a 1920 x 1080 screen
 #   run-on-desktop.sh kwin-wayland PROGRAM...     KWin nested on Xvfb, a Wayland session with
@@ -156,6 +156,15 @@ SETTINGS
     start_settings_portal
 }
 
+# mutter holds a box over its window natively from 47 on (xdg_wm_dialog_v1), where the Qt the
+# tests were built with ($CHROMAKOD_QT_VERSION) marks its boxes so, from 6.8 on.
+mutter_holds_dialogs() {
+    local mutter
+    mutter=$(mutter --version | grep -o '[0-9][0-9]*\.[0-9]*' | head -n 1)
+    [[ ${mutter%%.*} -ge 47 ]] &&
+        printf '6.8\n%s\n' "${CHROMAKOD_QT_VERSION:-0}" | sort -C -V
+}
+
 # KWin nested on Xvfb with Xwayland, and Breeze's title bars where kwin-style-breeze is
 # installed. The program carries a file capability that a sandbox may refuse to honour; a
 # copy has none. KWin tells the programs it starts its Xwayland display: one of them writes it
@@ -242,6 +251,9 @@ mutter-wayland)
     if [[ -n ${CHROMAKOD_USER_PLATFORM:-} ]]; then
         export QT_QPA_PLATFORM=$CHROMAKOD_USER_PLATFORM
         export CHROMAKOD_EXPECTED_PLATFORM=$CHROMAKOD_USER_PLATFORM
+    elif mutter_holds_dialogs; then
+        export CHROMAKOD_EXPECTED_PLATFORM=wayland
+        run_logging_protocol "$work/mutter.log" "$@"
     else
         export CHROMAKOD_EXPECTED_PLATFORM=xcb
     fi

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+// The width a title bar needs to show `caption` whole next to its buttons. The desktop draws
+// the title in its own font, not in the program's.
+int TitleBarWidth(const QString& caption);
+
 // The title-bar buttons a window offers.
 struct TTitleBarButtons {
     bool minimize = false;

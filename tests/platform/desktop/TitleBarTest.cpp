@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Chromakod developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TitleBarButtons.h"
+#include "TitleBar.h"
 
 #include <gtest/gtest.h>
 

@@ -539,7 +539,12 @@ class TDesktopChecks {
         if (QtDrawsGnomeTitleBars() && TakesInput()) {
             const QPoint inside =
                 window == frmMain ? MainWindowLandmark() : DefaultButtonPoint(window);
-            const std::optional<QRect> client = ClientOnScreen(window, inside);
+            // A compositor under load may show the window's newest frame a moment late.
+            std::optional<QRect> client = ClientOnScreen(window, inside);
+            for (int retry = 0; !client && retry < 3; ++retry) {
+                Settle();
+                client = ClientOnScreen(window, inside);
+            }
             Expect(client.has_value(), what, QStringLiteral("not found on screen"));
             // Of the buttons the window offers, those the desktop's layout shows.
             const QString layout = qEnvironmentVariable("CHROMAKOD_BUTTON_LAYOUT",

@@ -117,6 +117,10 @@ class TTitleBarFitter : public QObject {
   private:
     explicit TTitleBarFitter(QObject* parent) : QObject(parent) {
         QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) {
+            desktopLayout = GnomeDefaultLayout;
+            return;
+        }
         QDBusMessage read = QDBusMessage::createMethodCall(PortalService, PortalPath,
                                                            PortalSettings, QStringLiteral("Read"));
         read << PreferencesGroup << LayoutKey;

@@ -103,8 +103,12 @@ class TTitleBarFitter : public QObject {
     Q_OBJECT
 
   public:
+    // One for the application's life: a later application gets one of its own.
     static TTitleBarFitter& Instance() {
-        static auto* fitter = new TTitleBarFitter(qApp);
+        static QPointer<TTitleBarFitter> fitter;
+        if (fitter == nullptr) {
+            fitter = new TTitleBarFitter(qApp);
+        }
         return *fitter;
     }
 

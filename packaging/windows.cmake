@@ -11,7 +11,8 @@ endif()
 
 set(CHROMAKOD_TITLE "Хромакод")
 install(TARGETS chromakod RUNTIME DESTINATION .)
-# What the game is, how to start it and its licence, in Russian, beside the program.
+# What the game is, how to start it and remove it, and its licence, in Russian, beside the
+# program: the installed game's readme here; the ZIP gets the portable one instead (below).
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/windows/README.txt DESTINATION .)
 
 # The DLLs travel without their symbol tables and debugging data, which are most of their size
@@ -82,9 +83,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Chromakod)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY chromakod)
 set(CPACK_RESOURCE_FILE_LICENSE ${game_licence})
-# The ZIP unpacks into one folder, from which the game runs as it is.
+# The ZIP unpacks into one folder (archives have a top folder unless told otherwise), from which
+# the game runs as it is, and tells how to use it so: its readme replaces the installed game's
+# once both packages' files are staged.
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_CHROMAKOD_PORTABLE_README ${CMAKE_CURRENT_LIST_DIR}/windows/README-portable.txt)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows/portable-readme.cmake)
 
 # The installer: the Start menu entries "Хромакод" and "Удалить Хромакод" (made by the script
 # below, whose shortcuts point at the program itself rather than at "$INSTDIR\.\"), and an
@@ -136,7 +140,10 @@ set(per_user_changes
     "StrCpy $SV_ALLUSERS \"AllUsers\"" "StrCpy $SV_ALLUSERS \"JustMe\""
     "$DOCUMENTS\\@CPACK_PACKAGE_INSTALL_DIRECTORY@"
     "@CPACK_NSIS_INSTALL_ROOT@\\@CPACK_PACKAGE_INSTALL_DIRECTORY@"
-    "ReadRegStr $0 HKLM" "ReadRegStr $0 HKCU"
+    # Where an earlier install left its uninstaller: the user's own key. (The template's other
+    # reads of HKLM are about Windows itself and stay.)
+    "ReadRegStr $0 HKLM \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
+    "ReadRegStr $0 HKCU \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
     # The game's shortcut, and the uninstaller's under a Russian name.
     "@CPACK_NSIS_CREATE_ICONS@" "  CreateShortCut \"${shortcut}\" \"$INSTDIR\\chromakod.exe\""
     "@CPACK_NSIS_DELETE_ICONS@"

@@ -37,9 +37,11 @@ const std::array IconResources = {
     QStringLiteral(":/resources/icon-256.png"),
 };
 
-// Room a title bar takes besides the caption: the close, maximise and minimise buttons of a
-// common theme (about 46 pixels each) and the frame's padding.
-constexpr int TitleBarButtonsWidth = 3 * 46;
+// Room a title bar takes besides the caption: its buttons (about 46 pixels each in a common
+// theme) and the frame's padding. Window managers may give any window all three buttons;
+// Windows gives a box only those it asks for.
+constexpr int TitleBarButtonWidth = 46;
+constexpr int TitleBarButtonCount = 3;
 constexpr int TitleBarPadding = 24;
 
 const QLatin1String WaylandPlatform("wayland");
@@ -65,10 +67,10 @@ bool CompositorPlacesWindows() {
 
 // The width a title bar needs to show `caption` whole next to its buttons. The desktop draws
 // the title in its own font, not in the program's.
-int TitleBarWidth(const QString& caption) {
+int TitleBarWidth(const QString& caption, int buttons = TitleBarButtonCount) {
     QFont titleFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     titleFont.setBold(true);
-    return QFontMetrics(titleFont).horizontalAdvance(caption) + TitleBarButtonsWidth +
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + buttons * TitleBarButtonWidth +
            TitleBarPadding;
 }
 
@@ -197,6 +199,7 @@ class TMessageDialog : public QMessageBox {
   protected:
     void showEvent(QShowEvent* event) override {
         HoldNormalState(this);
+        PlaceTextBetweenEvenMargins();
         KeepCaptionWhole();
         QMessageBox::showEvent(event);
         CenterOnScreen(this);
@@ -217,6 +220,30 @@ class TMessageDialog : public QMessageBox {
     }
 
   private:
+    // Qt keeps the icon's column even in a box without an icon, so the text would start that
+    // far in from the left edge and end near the right one. Windows sets the text between the
+    // box's two margins: the icon's spacer goes and the text spans the grid.
+    void PlaceTextBetweenEvenMargins() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        auto* label = findChild<QWidget*>(QStringLiteral("qt_msgbox_label"));
+        if (grid == nullptr || label == nullptr || textPlaced) {
+            return;
+        }
+        textPlaced = true;
+        for (int i = grid->count() - 1; i >= 0; --i) {
+            int row = 0;
+            int column = 0;
+            int rowSpan = 0;
+            int columnSpan = 0;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            if (row == 0 && column == 0 && grid->itemAt(i)->spacerItem() != nullptr) {
+                delete grid->takeAt(i);
+            }
+        }
+        grid->removeWidget(label);
+        grid->addWidget(label, 0, 0, 1, grid->columnCount());
+    }
+
     // The box sizes itself to its text; a spacer across its grid makes that size at least the
     // caption's.
     void KeepCaptionWhole() {
@@ -224,12 +251,15 @@ class TMessageDialog : public QMessageBox {
         if (grid == nullptr || captionSpacer != nullptr) {
             return;
         }
-        captionSpacer = new QSpacerItem(TitleBarWidth(windowTitle()), 0, QSizePolicy::Minimum,
-                                        QSizePolicy::Minimum);
+        // On Windows a box's title bar holds its close button alone, or no button at all.
+        const int buttons = !OnWindows() ? TitleBarButtonCount : answerRequired ? 0 : 1;
+        captionSpacer = new QSpacerItem(TitleBarWidth(windowTitle(), buttons), 0,
+                                        QSizePolicy::Minimum, QSizePolicy::Minimum);
         grid->addItem(captionSpacer, grid->rowCount(), 0, 1, grid->columnCount());
     }
 
     bool answerRequired;
+    bool textPlaced = false;
     QSpacerItem* captionSpacer = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "TitleBar.h"
 #include "WaylandToplevel.h"
 #include "X11Frame.h"
 
@@ -142,6 +143,8 @@ void HoldNormalState(QWidget* window) {
         return;
     }
     handle->setProperty(HoldsStateProperty, true);
+    // Nor is maximise offered, where the program draws the title bar's buttons through Qt.
+    FitTitleBarButtons(window);
     // The request has already gone to the window system when the state changes here: it is
     // withdrawn at once, and the window's state set back to normal.
     QObject::connect(handle, &QWindow::windowStateChanged, handle, [handle](Qt::WindowState) {
@@ -156,11 +159,6 @@ void HoldNormalState(QWidget* window) {
 void BelongToMainForm(QWidget* modal) {
     QWidget* mainForm = MainForm();
     if (mainForm == nullptr || mainForm == modal || mainForm->windowHandle() == nullptr) {
-        return;
-    }
-    // Windows disables the windows a modal one blocks, so none can be raised over it; an owner
-    // there only costs the focus a dialog keeps between its openings (seen under wine).
-    if (OnWindows()) {
         return;
     }
     // Set before the window is first mapped, when window managers read it; a dialog keeps it

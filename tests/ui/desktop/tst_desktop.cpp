@@ -219,9 +219,10 @@ TToplevels ToplevelsInLog() {
     if (!log.open(QIODevice::ReadOnly)) {
         return toplevels;
     }
-    static const QRegularExpression made(QStringLiteral("new id xdg_toplevel@(\\d+)"));
-    static const QRegularExpression parent(
-        QStringLiteral("-> xdg_toplevel@(\\d+)\\.set_parent\\((?:xdg_toplevel@(\\d+)|nil)\\)"));
+    // libwayland 1.21 names an object interface@id, 1.23 and later interface#id.
+    static const QRegularExpression made(QStringLiteral("new id xdg_toplevel[@#](\\d+)"));
+    static const QRegularExpression parent(QStringLiteral(
+        "-> xdg_toplevel[@#](\\d+)\\.set_parent\\((?:xdg_toplevel[@#](\\d+)|nil)\\)"));
     while (!log.atEnd()) {
         const QString line = QString::fromUtf8(log.readLine());
         if (const QRegularExpressionMatch match = made.match(line); match.hasMatch()) {

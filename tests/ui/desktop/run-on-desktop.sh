@@ -212,7 +212,7 @@ run_logging_protocol() {
     WAYLAND_DEBUG=client "$@" 2>"$CHROMAKOD_WAYLAND_LOG" || status=$?
     # A protocol line starts with a time in brackets (seconds, or from libwayland 1.26 the wall
     # clock) and names an object as interface@id (1.21) or interface#id (1.23 on).
-    grep -avE '^\[[^]]*\] .*[@#][0-9]+\.[A-Za-z_0-9]+\(' "$CHROMAKOD_WAYLAND_LOG" >&2 || true
+    grep -avE '^\[[^]]*\] .*[@#][0-9]+\.' "$CHROMAKOD_WAYLAND_LOG" >&2 || true
     exit_reporting "$log" "$status"
 }
 

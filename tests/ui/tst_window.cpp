@@ -196,7 +196,8 @@ void WindowTest::menuHasTheFourCommandsWithoutShortcuts() {
     for (QAction* menuAction : frmMain->menuBar()->actions()) {
         seen << menuAction->text();
         // A menu is a window of its own, yet drops down in the menu bar's font.
-        QCOMPARE(QFontInfo(menuAction->menu()->font()).family(), QStringLiteral("Chromakod Tahoma"));
+        QCOMPARE(QFontInfo(menuAction->menu()->font()).family(),
+                 QStringLiteral("Chromakod Tahoma"));
         QCOMPARE(menuAction->menu()->font().pixelSize(), barFont.pixelSize());
         for (QAction* item : menuAction->menu()->actions()) {
             seen << item->text();

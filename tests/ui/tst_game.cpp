@@ -131,7 +131,7 @@ void GameTest::CheckOnlyBox(const std::vector<TBoxSeen>& boxes, const QString& t
     QCOMPARE(box.caption, CaptionText);
     QVERIFY2(box.secretHidden, "the computer's secret showed while the box was up");
     // The embedded face at Windows' dialog size, whatever font the desktop names for boxes.
-    QCOMPARE(box.fonts, QStringList{QStringLiteral("Tahoma 11")});
+    QCOMPARE(box.fonts, QStringList{QStringLiteral("Chromakod Tahoma 11")});
     if (text == PlayOnQuestion) {
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         QVERIFY(box.yesIsDefault);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -45,6 +46,7 @@ constexpr int TitleBarPadding = 24;
 const QLatin1String WaylandPlatform("wayland");
 const char* const HoldsStateProperty = "chromakodHoldsState";
 const char* const AwaitsFrameProperty = "chromakodAwaitsFrame";
+const char* const RefusesMinimiseProperty = "chromakodRefusesMinimise";
 constexpr Qt::WindowStates EnlargedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 QIcon ProgramIcon() {
@@ -382,6 +384,30 @@ void HoldNormalState(QWidget* window) {
     });
 }
 
+namespace {
+
+// A box or dialog asks no window manager for a minimise button, but a Wayland compositor's title
+// bar may offer one, and a compositor that knows the box is modal (xdg-dialog, KWin 6) hides the
+// main window with it: the minimise is undone at once by activating the box, which brings both
+// back. No Wayland request unminimises a window; activation does.
+void RefuseMinimise(QWidget* modal) {
+    QWindow* handle = modal->windowHandle();
+    if (!CompositorPlacesWindows() || handle->property(RefusesMinimiseProperty).toBool()) {
+        return;
+    }
+    handle->setProperty(RefusesMinimiseProperty, true);
+    QObject::connect(handle, &QWindow::windowStateChanged, modal, [modal](Qt::WindowState state) {
+        if (state == Qt::WindowMinimized) {
+            QTimer::singleShot(0, modal, [modal] {
+                modal->showNormal();
+                modal->windowHandle()->requestActivate();
+            });
+        }
+    });
+}
+
+}  // namespace
+
 void BelongToMainForm(QWidget* modal) {
     QWidget* mainForm = Application != nullptr ? Application->MainForm() : nullptr;
     if (mainForm == nullptr || mainForm == modal || mainForm->windowHandle() == nullptr) {
@@ -399,4 +425,5 @@ void BelongToMainForm(QWidget* modal) {
     if (handle->transientParent() != mainForm->windowHandle()) {
         handle->setTransientParent(mainForm->windowHandle());
     }
+    RefuseMinimise(modal);
 }

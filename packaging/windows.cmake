@@ -11,7 +11,8 @@ endif()
 
 set(CHROMAKOD_TITLE "Хромакод")
 install(TARGETS chromakod RUNTIME DESTINATION .)
-# What the game is, how to start it and its licence, in Russian, beside the program.
+# What the game is, how to start it and remove it, and its licence, in Russian, beside the
+# program: the installed game's readme here; the ZIP gets the portable one instead (below).
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/windows/README.txt DESTINATION .)
 
 # The DLLs travel without their symbol tables and debugging data, which are most of their size
@@ -82,9 +83,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Chromakod)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY chromakod)
 set(CPACK_RESOURCE_FILE_LICENSE ${game_licence})
-# The ZIP unpacks into one folder, from which the game runs as it is.
+# The ZIP unpacks into one folder (archives have a top folder unless told otherwise), from which
+# the game runs as it is, and tells how to use it so: its readme replaces the installed game's
+# once both packages' files are staged.
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_CHROMAKOD_PORTABLE_README ${CMAKE_CURRENT_LIST_DIR}/windows/README-portable.txt)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows/portable-readme.cmake)
 
 # The installer: the Start menu entries "Хромакод" and "Удалить Хромакод" (made by the script
 # below, whose shortcuts point at the program itself rather than at "$INSTDIR\.\"), and an
@@ -97,6 +101,65 @@ set(CPACK_NSIS_MUI_ICON ${CHROMAKOD_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${CHROMAKOD_ICO})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_URL_INFO_ABOUT "https://github.com/chromakod/chromakod")
+
+# The installer's pictures, from the game's own art: its icon over the board's wood on the
+# welcome and finish pages (164 x 314, the size NSIS gives that picture), and on the white band
+# at the top of the other pages (150 x 57).
+find_program(CHROMAKOD_CONVERT convert)
+if(NOT CHROMAKOD_CONVERT)
+    message(FATAL_ERROR "convert not found: install Debian's imagemagick package to make the "
+        "installer's pictures")
+endif()
+set(art ${PROJECT_SOURCE_DIR}/resources)
+set(installer_welcome ${CMAKE_BINARY_DIR}/installer-art/welcome.bmp)
+set(installer_header ${CMAKE_BINARY_DIR}/installer-art/header.bmp)
+add_custom_command(OUTPUT ${installer_welcome} ${installer_header}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/installer-art
+    COMMAND ${CHROMAKOD_CONVERT} ${art}/board.jpg -resize 164x314! -virtual-pixel edge
+        -blur 0x8 ${art}/icon-128.png -gravity north -geometry +0+48 -composite
+        -font ${TAHOMA_DIR}/tahomabd.ttf -pointsize 17 -fill white -annotate +0+196
+        ${CHROMAKOD_TITLE} -type TrueColor BMP3:${installer_welcome}
+    COMMAND ${CHROMAKOD_CONVERT} -size 150x57 xc:white ${art}/icon-48.png -gravity east
+        -geometry +8+0 -composite -type TrueColor BMP3:${installer_header}
+    DEPENDS ${art}/board.jpg ${art}/icon-128.png ${art}/icon-48.png VERBATIM)
+add_custom_target(chromakod_installer_art ALL DEPENDS ${installer_welcome} ${installer_header})
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${installer_welcome})
+set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${installer_welcome})
+set(CPACK_NSIS_MUI_HEADERIMAGE ${installer_header})
+
+# NSIS's Russian leaves the name undeclined and unquoted ("Установка Хромакод"), mixes quotation
+# marks and writes "ее": the installer's own words, set after the language.
+set(game "игры «${CHROMAKOD_TITLE}»")
+set(game_nominative "Игра «${CHROMAKOD_TITLE}»")
+set(russian_strings
+    ^SetupCaption "Установка ${game}"
+    ^UninstallCaption "Удаление ${game}"
+    ^ClickNext "Нажмите «Далее», чтобы продолжить."
+    ^ClickInstall "Нажмите «Установить», чтобы установить игру."
+    ^ClickUninstall "Нажмите «Удалить», чтобы удалить игру."
+    ^DirText "${game_nominative} будет установлена в указанную папку. Чтобы установить её в другую папку, нажмите «Обзор» и выберите папку. $_CLICK"
+    ^UninstallingText "${game_nominative} будет удалена с вашего компьютера. $_CLICK"
+    MUI_TEXT_WELCOME_INFO_TITLE "Вас приветствует мастер установки ${game}"
+    MUI_TEXT_WELCOME_INFO_TEXT "Мастер установит на ваш компьютер игру «${CHROMAKOD_TITLE}» — логическую дуэль с компьютером.$\\r$\\n$\\r$\\n$_CLICK"
+    MUI_TEXT_DIRECTORY_SUBTITLE "Выберите папку, в которую будет установлена игра."
+    MUI_TEXT_STARTMENU_TITLE "Папка в меню «Пуск»"
+    MUI_TEXT_STARTMENU_SUBTITLE "Выберите папку в меню «Пуск» для ярлыков игры."
+    MUI_INNERTEXT_STARTMENU_TOP "Выберите папку в меню «Пуск», в которую будут помещены ярлыки игры, или введите имя новой папки."
+    MUI_TEXT_INSTALLING_SUBTITLE "Подождите, идёт копирование файлов ${game}…"
+    MUI_TEXT_FINISH_INFO_TITLE "Установка ${game} завершена"
+    MUI_TEXT_FINISH_INFO_TEXT "${game_nominative} установлена на ваш компьютер.$\\r$\\n$\\r$\\nНажмите «Готово», чтобы закрыть мастер установки."
+    MUI_TEXT_ABORTWARNING "Прервать установку ${game}?"
+    MUI_UNTEXT_CONFIRM_TITLE "Удаление ${game}"
+    MUI_UNTEXT_CONFIRM_SUBTITLE "Удаление ${game} с вашего компьютера."
+    MUI_UNTEXT_UNINSTALLING_SUBTITLE "Подождите, идёт удаление файлов ${game}…"
+    MUI_UNTEXT_FINISH_SUBTITLE "${game_nominative} удалена с вашего компьютера.")
+# Each replaces one NSIS's Russian file already set, which NSIS would warn of.
+set(own_strings "  !pragma warning push\n  !pragma warning disable 6030\n")
+while(russian_strings)
+    list(POP_FRONT russian_strings name text)
+    string(APPEND own_strings "  LangString ${name} \${LANG_RUSSIAN} \"${text}\"\n")
+endwhile()
+string(APPEND own_strings "  !pragma warning pop\n")
 
 # CPack's installer script asks for administrator rights and installs for all users when it
 # gets them. This copy of it installs for the current user only, and makes a 64-bit Unicode
@@ -119,8 +182,8 @@ set(version_info "\
 # "Далее" instead of "Принимаю".
 set(licence_page "\
   !define MUI_PAGE_HEADER_TEXT \"Лицензия\"
-  !define MUI_PAGE_HEADER_SUBTEXT \"На каких условиях распространяется ${CHROMAKOD_TITLE}.\"
-  !define MUI_LICENSEPAGE_TEXT_TOP \"${CHROMAKOD_TITLE} — свободная программа.\"
+  !define MUI_PAGE_HEADER_SUBTEXT \"На каких условиях распространяется игра «${CHROMAKOD_TITLE}».\"
+  !define MUI_LICENSEPAGE_TEXT_TOP \"«${CHROMAKOD_TITLE}» — свободная программа.\"
   !define MUI_LICENSEPAGE_TEXT_BOTTOM \"Её можно запускать, изучать, изменять и распространять на условиях GNU GPL версии 3 или более поздней. Принимать их для установки не нужно: нажмите «Далее».\"
   !define MUI_LICENSEPAGE_BUTTON \"$(^NextBtn)\"
   @CPACK_NSIS_LICENSE_PAGE@")
@@ -136,7 +199,10 @@ set(per_user_changes
     "StrCpy $SV_ALLUSERS \"AllUsers\"" "StrCpy $SV_ALLUSERS \"JustMe\""
     "$DOCUMENTS\\@CPACK_PACKAGE_INSTALL_DIRECTORY@"
     "@CPACK_NSIS_INSTALL_ROOT@\\@CPACK_PACKAGE_INSTALL_DIRECTORY@"
-    "ReadRegStr $0 HKLM" "ReadRegStr $0 HKCU"
+    # Where an earlier install left its uninstaller: the user's own key. (The template's other
+    # reads of HKLM are about Windows itself and stay.)
+    "ReadRegStr $0 HKLM \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
+    "ReadRegStr $0 HKCU \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
     # The game's shortcut, and the uninstaller's under a Russian name.
     "@CPACK_NSIS_CREATE_ICONS@" "  CreateShortCut \"${shortcut}\" \"$INSTDIR\\chromakod.exe\""
     "@CPACK_NSIS_DELETE_ICONS@"
@@ -150,6 +216,10 @@ set(per_user_changes
     "@CPACK_NSIS_BRANDING_TEXT_CODE@" "BrandingText \"${CHROMAKOD_TITLE} ${PROJECT_VERSION}\""
     # Russian, whatever the language of Windows, as the game is.
     "!insertmacro MUI_LANGUAGE \"English\"" "CHROMAKOD_ONLY_LANGUAGE"
+    # An earlier install found, in Russian.
+    "\"@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?\""
+    "\"${game_nominative} уже установлена.$\\n$\\nУдалить прежнюю версию перед установкой новой?\""
+    "\"Uninstall failed.\"" "\"Не удалось удалить прежнюю версию.\""
     # No empty vendor key is left behind.
     "DeleteRegKey /ifempty SHCTX \"${program_key}\""
     "DeleteRegKey /ifempty SHCTX \"${program_key}\"\n  DeleteRegKey /ifempty SHCTX \"${vendor_key}\"")
@@ -163,8 +233,8 @@ while(per_user_changes)
 endwhile()
 string(REGEX REPLACE "\n *!insertmacro MUI_LANGUAGE \"[^\"]+\"[^\n]*" "" nsis_template
     "${nsis_template}")
-string(REPLACE "CHROMAKOD_ONLY_LANGUAGE" "!insertmacro MUI_LANGUAGE \"Russian\"" nsis_template
-    "${nsis_template}")
+string(REPLACE "CHROMAKOD_ONLY_LANGUAGE" "!insertmacro MUI_LANGUAGE \"Russian\"\n${own_strings}"
+    nsis_template "${nsis_template}")
 string(ASCII 239 187 191 byte_order_mark)
 string(REGEX REPLACE "^${byte_order_mark}" "" nsis_template "${nsis_template}")
 set(nsis_template_dir ${CMAKE_BINARY_DIR}/nsis-template)

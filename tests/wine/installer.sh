@@ -43,6 +43,11 @@ for file in chromakod.exe Uninstall.exe README.txt platforms/qwindows.dll \
     styles/qmodernwindowsstyle.dll licenses/GPL-3.0.txt licenses/qt/LGPL-3.0-only.txt; do
     [[ -f $install_dir/$file ]] || fail "not installed: $install_dir/$file"
 done
+# The installed game's readme, not the portable one's.
+readme=$(iconv -f UTF-8 -t UTF-8 "$install_dir/README.txt" | tr -d '\r')
+grep -q 'меню «Пуск»' <<<"$readme" || fail "the installed readme does not tell of the Start menu"
+grep -q '«Удалить Хромакод»' <<<"$readme" || fail "the installed readme does not tell how to remove the game"
+! grep -q 'Распакуйте' <<<"$readme" || fail "the installed readme is the portable game's"
 [[ -f $shortcut ]] || fail "no Start menu entry: $shortcut"
 [[ -f "$menu_dir/Удалить Хромакод.lnk" ]] || fail "no Start menu entry for the uninstaller"
 wine reg query "$uninstall_key" /v UninstallString | grep -q 'Uninstall.exe' ||
@@ -55,6 +60,8 @@ for _ in $(seq 300); do
         if wine reg query "$vendor_key" >/dev/null 2>&1; then
             fail "the uninstaller left $vendor_key behind"
         fi
+        # It knows it runs on Windows NT: no path set in a DOS start-up file.
+        [[ ! -e $WINEPREFIX/drive_c/autoexec.bat ]] || fail "the uninstaller wrote C:\autoexec.bat"
         echo "installed in $install_dir and removed again"
         exit 0
     fi

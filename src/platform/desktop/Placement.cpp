@@ -184,11 +184,6 @@ void BelongToMainForm(QWidget* modal) {
     if (mainForm == nullptr || mainForm == modal || mainForm->windowHandle() == nullptr) {
         return;
     }
-    // Windows disables the windows a modal one blocks, so none can be raised over it; an owner
-    // there only costs the focus a dialog keeps between its openings (seen under wine).
-    if (OnWindows()) {
-        return;
-    }
     // Set before the window is first mapped, when window managers read it; a dialog keeps it
     // for its later showings.
     modal->winId();

@@ -28,13 +28,14 @@ Timeout 0
 
 # The generic module runs this command for every message, putting in the text for $DATA (quoted
 # for the shell by the module) and what the languages and voices below make of the message's
-# language for $LANGUAGE and $VOICE, each at its first place only. A message espeak-ng could not
-# speak is not written down.
+# language for $LANGUAGE and $VOICE, each at its first place only. The text is written down at
+# once and espeak-ng speaks it beside the next messages, as a sound card would take it; a voice
+# espeak-ng could not speak with is written down as failed.
 CAPTURE_MODULE_CONF = """\
 GenericExecuteSynth "text=\\'$DATA\\' voice=$VOICE language=$LANGUAGE; \
-espeak-ng -v \\"$voice\\" --stdout \\"$text\\" >/dev/null && \
-printf '%s %s\\\\n' \\"$language\\" \\"$voice\\" >> {voice_file} && \
-printf '%s\\\\n' \\"$text\\" >> {speech_file}"
+printf '%s\\\\n' \\"$text\\" >> {speech_file}; \
+{{ espeak-ng -v \\"$voice\\" --stdout \\"$text\\" >/dev/null || voice=failed; \
+printf '%s %s\\\\n' \\"$language\\" \\"$voice\\" >> {voice_file}; }} &"
 GenericDefaultCharset "utf-8"
 GenericMaxChunkLength 100000
 GenericStripPunctChars ""

@@ -43,18 +43,30 @@ def semi_bold(font):
 
 
 OWN_FAMILY = "Chromakod Tahoma"
-# Family, unique, full and PostScript names, and the typographic family where a face has one.
-FAMILY_NAME_IDS = (1, 3, 4, 6, 16)
+FAMILY, SUBFAMILY, UNIQUE_ID, FULL_NAME, POSTSCRIPT_NAME, TYPOGRAPHIC_FAMILY = 1, 2, 3, 4, 6, 16
 
 
 def own_family(font):
-    """A Tahoma installed on the system (Wine's, in a folder fontconfig reads) has the same
-    family name; some Qt versions then take the system's file, unadapted, for the program's
-    text. Under a family name of its own, this copy is the only match."""
-    for record in font["name"].names:
-        if record.nameID in FAMILY_NAME_IDS:
-            family = OWN_FAMILY.replace(" ", "") if record.nameID == 6 else OWN_FAMILY
-            record.string = record.toUnicode().replace("Tahoma", family)
+    """Under a family name of its own the copy can't lose to a Tahoma the system has (Windows'
+    own, or wine's with its typographic metrics and regular-looking bold): the program draws
+    with this copy wherever it runs."""
+    names = font["name"]
+    for record in list(names.names):
+        if record.nameID not in (FAMILY, UNIQUE_ID, FULL_NAME, POSTSCRIPT_NAME,
+                                 TYPOGRAPHIC_FAMILY):
+            continue
+        where = (record.platformID, record.platEncID, record.langID)
+        style = names.getName(SUBFAMILY, *where)
+        style = str(style) if style is not None else "Regular"
+        styled = "" if style == "Regular" else " " + style
+        text = {
+            FAMILY: OWN_FAMILY,
+            TYPOGRAPHIC_FAMILY: OWN_FAMILY,
+            UNIQUE_ID: OWN_FAMILY + " " + style,
+            FULL_NAME: OWN_FAMILY + styled,
+            POSTSCRIPT_NAME: OWN_FAMILY.replace(" ", "") + styled.replace(" ", "-"),
+        }[record.nameID]
+        names.setName(text, record.nameID, *where)
 
 
 ADAPTATIONS = {

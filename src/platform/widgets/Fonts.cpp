@@ -8,8 +8,8 @@
 
 namespace {
 
-// The embedded copy's own family name (tools/fonts/adapt_font.py): a Tahoma installed on the
-// system never stands in for it.
+// The program's copy of Tahoma goes by a family name of its own (tools/fonts/adapt_font.py), so
+// that a Tahoma the system has never stands in for it.
 const QString TahomaFamily = QStringLiteral("Chromakod Tahoma");
 
 QString& RegisteredFamily() {

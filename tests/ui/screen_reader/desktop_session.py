@@ -6,6 +6,8 @@ that speaks with espeak-ng's voice for the language asked and writes what it sai
 and Orca. Everything runs under a private home and runtime folder and is ended by the process
 id it was started with."""
 
+import ctypes
+import ctypes.util
 import os
 import shutil
 import signal
@@ -275,7 +277,34 @@ class DesktopSession:
     # --- input ----------------------------------------------------------------------------
 
     def key(self, *names):
-        subprocess.run(["xdotool", "key", "--delay", "80", *names], env=self.env, check=True)
+        """Presses each key or chord ("Insert+KP_Begin") in turn, by the key that carries the
+        name at its first level and with no other modifier: xdotool with the X server of
+        Debian testing held Alt down with KP_Divide, whose key has an Alt level."""
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XStringToKeysym.restype = ctypes.c_ulong
+        x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                           ctypes.c_ulong]
+        for function in (x11.XFlush, x11.XCloseDisplay):
+            function.argtypes = [ctypes.c_void_p]
+        display = x11.XOpenDisplay(self.env["DISPLAY"].encode())
+        if not display:
+            raise DesktopError("no connection to the X server " + self.env["DISPLAY"])
+        try:
+            for name in names:
+                codes = [x11.XKeysymToKeycode(display, x11.XStringToKeysym(part.encode()))
+                         for part in name.split("+")]
+                if 0 in codes:
+                    raise DesktopError("no key gives " + name)
+                for code, down in [(c, True) for c in codes] + [(c, False) for c in codes[::-1]]:
+                    xtst.XTestFakeKeyEvent(display, code, down, 0)
+                    x11.XFlush(display)
+                    time.sleep(0.04)
+                time.sleep(0.08)
+        finally:
+            x11.XCloseDisplay(display)
 
     # --- tear-down ------------------------------------------------------------------------
 

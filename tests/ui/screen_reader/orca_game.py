@@ -30,7 +30,12 @@ COLOR_RE = "(" + "|".join(COLORS) + ")"
 # Orca's flat review, desktop layout.
 CURRENT_LINE, NEXT_LINE = "KP_Up", "KP_Page_Up"
 CURRENT_ITEM, PREVIOUS_ITEM, NEXT_ITEM = "KP_Begin", "KP_Left", "KP_Right"
+CURRENT_ACCESSIBLE = "Insert+KP_Begin"
 CLICK = "KP_Divide"
+# Orca up to 48 makes a board cell one flat-review item; Orca 51 steps through every item
+# word by word and has no command that moves by object, so there a cell takes one step per
+# word, and "review current accessible" reads the cell whole from any of them.
+WORDS_PER_CELL = 6
 
 SOMETHING = r"\S"
 ROW_SAID = r"Ряд %d\. Ваша оценка"
@@ -50,6 +55,8 @@ class BlindPlayer:
     def __init__(self, session):
         self.session = session
         self.heard = 0
+        # Whether flat review reads a cell as one item (see WORDS_PER_CELL).
+        self.items_are_cells = True
 
     # --- listening ------------------------------------------------------------------------
 
@@ -90,20 +97,36 @@ class BlindPlayer:
             lines = self.say_key(NEXT_LINE, until=SOMETHING)
         raise GameFailure("no line says /%s/" % pattern)
 
-    def go_to_item(self, pattern):
-        """Moves flat review along the current line to the item that says `pattern`."""
-        lines = self.say_key(CURRENT_ITEM, until=SOMETHING)
-        for _ in range(40):
-            if any(re.search(pattern, line) for line in lines):
+    def go_to_item(self, pattern, first_key=CURRENT_ITEM, steps_allowed=40 * WORDS_PER_CELL):
+        """Moves flat review along the current line, starting with `first_key`, to the item
+        that says `pattern` or, where items are words, to the word that ends it, in at most
+        `steps_allowed` steps; then the object reviewed must be the one that says it."""
+        steps = []
+        key = first_key
+        for _ in range(steps_allowed):
+            steps.append(joined(self.say_key(key, until=SOMETHING)))
+            key = NEXT_ITEM
+            if re.search(pattern, steps[-1]):
+                self.items_are_cells = True
                 return
-            lines = self.say_key(NEXT_ITEM, until=SOMETHING)
-        raise GameFailure("no item says /%s/" % pattern)
+            if re.search(pattern, " ".join(steps[-WORDS_PER_CELL:])):
+                self.items_are_cells = False
+                self.say_key(CURRENT_ACCESSIBLE, until=pattern)
+                return
+        raise GameFailure("no item in %d steps says /%s/; they said %s"
+                          % (steps_allowed, pattern, steps))
 
     def press_until(self, cell, color):
         """Clicks the reviewed cell until Orca says it shows `color`."""
         said = re.escape(cell) + ": " + COLOR_RE
         for _ in range(3 * len(COLORS)):
-            lines = self.say_key(CLICK, until=said)
+            if self.items_are_cells:
+                lines = self.say_key(CLICK, until=said)
+            else:
+                # Orca 51 leaves out a name change too like the name before, as one colour
+                # for another is in a cell's long name: the player asks for the cell.
+                lines = self.say_key(CLICK, until=SOMETHING)
+                lines += self.say_key(CURRENT_ACCESSIBLE, until=said)
             spoken = re.findall(said, joined(lines))
             if spoken[-1] == color:
                 return
@@ -117,7 +140,10 @@ class BlindPlayer:
             if position == 1:
                 self.go_to_item(re.escape(cell) + ":")
             else:
-                self.say_key(NEXT_ITEM, until=re.escape(cell) + ":")
+                # The next cell is the next item, or where items are words, the next cell's
+                # words, from wherever in this cell the press left flat review.
+                self.go_to_item(re.escape(cell) + ":", NEXT_ITEM,
+                                1 if self.items_are_cells else 2 * WORDS_PER_CELL)
             self.press_until(cell, color)
 
     def enter(self, until):
@@ -215,6 +241,8 @@ def play(program, whole_game, keep):
             raise GameFailure("speech went out with the languages and voices %s, not Russian "
                               "alone" % voices)
         print("\n".join(session.speech()))
+        print("flat review read a cell as", "one item" if player.items_are_cells else "words",
+              file=sys.stderr)
     finally:
         if keep:
             print("session kept in", session.root, file=sys.stderr)

@@ -37,16 +37,26 @@ mkdir -p "$cache/runs" "$debs/partial"
 # deb822 files alike): the URIs of the host's own release and of its -security suite.
 host_release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 archive_uri() {
-    local suite=$1
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
-        2>/dev/null | awk -v suite="$suite" '
-        function flush() { if (types ~ /(^| )deb( |$)/ && (" " suites " ") ~ (" " suite " ")) { print uri; exit } types = uri = suites = "" }
-        /^deb / { sub(/\[[^]]*\] */, ""); if ($3 == suite) { print $2; exit } }
+    local suite=$1 sources=()
+    shopt -s nullglob
+    sources=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
+    shopt -u nullglob
+    [[ -e ${sources[0]} ]] || sources=("${sources[@]:1}")
+    awk -v suite="$suite" '
+        function flush() {
+            if (!found && types ~ /(^| )deb( |$)/ && (" " suites " ") ~ (" " suite " ")) {
+                print uri
+                found = 1
+            }
+            types = uri = suites = ""
+        }
+        FNR == 1 { flush() }
+        /^deb / && !found { sub(/\[[^]]*\] */, ""); if ($3 == suite) { print $2; found = 1 } }
         /^Types:/ { types = $0 }
         /^URIs:/ { uri = $2 }
         /^Suites:/ { suites = $0; sub(/^Suites: */, "", suites) }
         /^[ \t]*$/ { flush() }
-        END { flush() }'
+        END { flush() }' "${sources[@]}"
 }
 mirror=$(archive_uri "$host_release")
 security=$(archive_uri "$host_release-security")

@@ -75,11 +75,11 @@ mount_system_parts() {
 }
 
 make_system() {
-    local new=$system.new
+    local new=$system.new started=$SECONDS
     rm -rf --one-file-system "$new"
     echo "making the $release system in $system"
     debootstrap --variant=minbase --cache-dir="$debs" "$release" "$new" "$mirror" >"$new.log" 2>&1 ||
-        { cat "$new.log"; return 1; }
+        { tail -n 50 "$new.log"; return 1; }
     rm -f "$new/etc/apt/sources.list"
     {
         printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' \
@@ -102,12 +102,15 @@ make_system() {
     (
         mount_system_parts "$new"
         # play.sh adds Qt's Wayland plugin in a Wayland session; the test list has it anyway.
+        # The .debs that can no longer be downloaded go, so the archive stays one release big.
         chroot "$new" /bin/bash -c 'cd /tmp/lists &&
-            ./install-deps.sh $(grep -hv "^#" packages-build.txt packages-test.txt)'
-    )
+            ./install-deps.sh $(grep -hv "^#" packages-build.txt packages-test.txt) &&
+            apt-get autoclean -q'
+    ) >>"$new.log" 2>&1 || { tail -n 50 "$new.log"; return 1; }
     umount -R "$new/proc" "$new/sys" "$new/dev" "$new/var/cache/apt/archives"
     rm -rf "$new/tmp/lists" "$new.log"
     mv "$new" "$system"
+    echo "made the $release system: $((SECONDS - started)) s"
 }
 
 # Making, replacing and removing systems waits until no run uses one; runs share the lock.

@@ -21,9 +21,16 @@ release=${1:?usage: release-root.sh CODENAME}
 root=$(cd "$(dirname "$0")/.." && pwd)
 self=$root/tools/release-root.sh
 
+# unshare leaves signals to the namespace's first process, which as PID 1 ignores those it has
+# no handler for: a stop asked of this script kills unshare, whose death kills the namespace.
 if [[ -z ${CHROMAKOD_ROOT_NAMESPACE:-} ]]; then
-    exec env CHROMAKOD_ROOT_NAMESPACE=1 unshare --mount --propagation private --pid \
-        --kill-child --mount-proc "$self" "$@"
+    CHROMAKOD_ROOT_NAMESPACE=1 unshare --mount --propagation private --pid --kill-child \
+        --mount-proc "$self" "$@" &
+    namespace=$!
+    trap 'kill -KILL "$namespace" 2>/dev/null; exit 143' INT TERM HUP
+    status=0
+    wait "$namespace" || status=$?
+    exit "$status"
 fi
 
 cache=${CHROMAKOD_ROOT_CACHE:-/var/cache/chromakod}

@@ -21,6 +21,10 @@ release=${1:?usage: release-root.sh CODENAME}
 root=$(cd "$(dirname "$0")/.." && pwd)
 self=$root/tools/release-root.sh
 
+# Mounting and chroot take root, as installing does in install-deps.sh.
+if [[ $(id -u) -ne 0 ]]; then
+    exec sudo --preserve-env=CHROMAKOD_ROOT_CACHE "$self" "$@"
+fi
 # unshare leaves signals to the namespace's first process, which as PID 1 ignores those it has
 # no handler for: a stop asked of this script kills unshare, whose death kills the namespace.
 if [[ -z ${CHROMAKOD_ROOT_NAMESPACE:-} ]]; then
@@ -103,6 +107,9 @@ make_system() {
     printf '#!/bin/sh\nexit 101\n' >"$new/usr/sbin/policy-rc.d"
     chmod +x "$new/usr/sbin/policy-rc.d"
     echo force-unsafe-io >"$new/etc/dpkg/dpkg.cfg.d/unsafe-io"
+    # Nothing here looks a manual page up by its index, which man-db would remake after every
+    # package.
+    echo 'man-db man-db/auto-update boolean false' | chroot "$new" debconf-set-selections
     cp /etc/resolv.conf "$new/etc/resolv.conf"
     mkdir -p "$new/tmp/lists"
     cp "$root"/tools/packages-*.txt "$root/tools/install-deps.sh" "$new/tmp/lists/"
@@ -145,9 +152,8 @@ mount_system_parts "$run/merged"
 git clone -q --no-checkout "$root" "$run/merged/root/chromakod"
 git -C "$run/merged/root/chromakod" checkout -q --detach "$(git -C "$root" rev-parse HEAD)"
 
-unshare --net /bin/bash -c '
-    ip link set lo up &&
-        exec chroot "$1" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-            PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            /bin/bash -c "cd /root/chromakod && ./tools/play.sh --build-only &&
-                ./tools/test.sh release"' - "$run/merged"
+unshare --net /bin/bash -c 'ip link set lo up && exec chroot "$@"' - "$run/merged" \
+    /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    /bin/bash -c 'cd /root/chromakod && ./tools/play.sh --build-only &&
+        echo "play.sh build: $SECONDS s" && ./tools/test.sh release'

@@ -131,7 +131,7 @@ make_system() {
 exec 9>"$cache/root-$release.lock"
 flock -x 9
 # What a run killed on its way left behind.
-rm -rf --one-file-system "$cache/runs/"*
+rm -rf --one-file-system "$cache/runs/$release."*
 if [[ ! -d $system ]]; then
     for old in "$cache/root-$release-"*; do
         [[ $old == "$system" || $old == "$cache/root-$release-*" ]] || rm -rf --one-file-system "$old"

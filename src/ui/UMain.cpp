@@ -13,6 +13,7 @@
 #include "Fonts.h"
 #include "Image.h"
 #include "Label.h"
+#include "MessageDialog.h"
 #include "Palette.h"
 #include "Picture.h"
 #include "Program.h"

@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 
-#include "Application.h"
+#include "Placement.h"
 
 int VirtualKeyOf(int qtKey) {
     constexpr int VK_ESCAPE = 27;

@@ -7,6 +7,7 @@
 
 #include "Button.h"
 #include "Fonts.h"
+#include "Placement.h"
 
 namespace {
 constexpr int DialogFontPixels = 14;

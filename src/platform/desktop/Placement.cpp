@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Placement.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <optional>
+
+#include "WaylandToplevel.h"
+#include "X11Frame.h"
+
+namespace {
+
+const QLatin1String WaylandPlatform("wayland");
+const char* const HoldsStateProperty = "chromakodHoldsState";
+const char* const AwaitsFrameProperty = "chromakodAwaitsFrame";
+constexpr Qt::WindowStates EnlargedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+QWidget* (*MainFormSource)() = nullptr;
+
+QWidget* MainForm() {
+    return MainFormSource != nullptr ? MainFormSource() : nullptr;
+}
+
+bool OnWindows() {
+    return QGuiApplication::platformName() == QLatin1String("windows");
+}
+
+bool CompositorPlacesWindows() {
+    return QGuiApplication::platformName().startsWith(WaylandPlatform);
+}
+
+bool OnX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// The frame the window manager has put around the window, once it has. On X11 only the window
+// manager's own word counts: what Qt works out before it has spoken can be a frame still being
+// built (see X11Frame.h).
+std::optional<QMargins> KnownFrame(const QWindow* handle) {
+    if (handle == nullptr) {
+        return std::nullopt;
+    }
+    if (OnX11()) {
+        return X11FrameExtents(handle);
+    }
+    const QMargins margins = handle->frameMargins();
+    return margins.isNull() ? std::nullopt : std::optional(margins);
+}
+
+// Frame sizes are learnt from the window manager once a window has been mapped; before its
+// first showing a window has the frame the main window has.
+QMargins FrameMarginsOf(const QWidget* window) {
+    if (const std::optional<QMargins> frame = KnownFrame(window->windowHandle())) {
+        return *frame;
+    }
+    const QWidget* mainForm = MainForm();
+    if (mainForm == nullptr) {
+        return {};
+    }
+    return KnownFrame(mainForm->windowHandle()).value_or(QMargins());
+}
+
+// The size a window keeps. A fixed-size window's own size can be, for a moment, one the window
+// manager reports late: the size its native window was made with, before its layout (seen on
+// KWin under load).
+QSize SettledSize(const QWidget* window) {
+    return window->minimumSize() == window->maximumSize() ? window->minimumSize() : window->size();
+}
+
+// Waits for the window manager to frame a window placed before its frame was known, then
+// places it again by its real frame, once. An X11 window manager says when it publishes the
+// frame; elsewhere the frame is known once the window is exposed.
+class TFramedPlacement : public QObject {
+  public:
+    // At most one per window.
+    static void Await(QWidget* window) {
+        QWindow* handle = window->windowHandle();
+        if (!handle->property(AwaitsFrameProperty).toBool()) {
+            handle->setProperty(AwaitsFrameProperty, true);
+            handle->installEventFilter(new TFramedPlacement(window));
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* handle = static_cast<QWindow*>(watched);
+        const QEvent::Type type = event->type();
+        const bool mayTellFrame = type == QEvent::Expose || type == X11FrameExtentsChanged();
+        if (mayTellFrame && handle->isExposed() && KnownFrame(handle)) {
+            handle->removeEventFilter(this);
+            handle->setProperty(AwaitsFrameProperty, false);
+            deleteLater();
+            CenterOnScreen(window);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    explicit TFramedPlacement(QWidget* window) : QObject(window), window(window) {}
+
+    QWidget* window;
+};
+
+}  // namespace
+
+void CenterOnScreen(QWidget* window) {
+    QWindow* handle = window->windowHandle();
+    QScreen* screen =
+        window->screen() != nullptr ? window->screen() : QApplication::primaryScreen();
+    if (handle == nullptr || screen == nullptr || CompositorPlacesWindows()) {
+        return;
+    }
+    if (!KnownFrame(handle)) {
+        TFramedPlacement::Await(window);
+    }
+    const QRect available = screen->availableGeometry();
+    const QMargins margins = FrameMarginsOf(window);
+    QRect frame = QRect(QPoint(), SettledSize(window)).marginsAdded(margins);
+    frame.moveCenter(available.center());
+    // Too large for the screen: the title bar and the left edge stay reachable.
+    frame.moveTop(std::max(frame.top(), available.top()));
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    if (OnWindows()) {
+        // There the frame is known from the start, and a widget being shown applies its own
+        // position over its window's: it is moved as a widget.
+        window->move(frame.topLeft());
+    } else {
+        // A window manager's frame becomes known to the window before the widget learns of it,
+        // so the window is placed by its client area.
+        handle->setPosition(frame.topLeft() + QPoint(margins.left(), margins.top()));
+    }
+}
+
+void HoldNormalState(QWidget* window) {
+    QWindow* handle = window->windowHandle();
+    if (handle == nullptr || handle->property(HoldsStateProperty).toBool()) {
+        return;
+    }
+    handle->setProperty(HoldsStateProperty, true);
+    // The request has already gone to the window system when the state changes here: it is
+    // withdrawn at once, and the window's state set back to normal.
+    QObject::connect(handle, &QWindow::windowStateChanged, handle, [handle](Qt::WindowState) {
+        const Qt::WindowStates states = handle->windowStates();
+        if (states & EnlargedStates) {
+            WithdrawEnlargement(handle, states & EnlargedStates);
+            handle->setWindowStates(states & ~EnlargedStates);
+        }
+    });
+}
+
+void BelongToMainForm(QWidget* modal) {
+    QWidget* mainForm = MainForm();
+    if (mainForm == nullptr || mainForm == modal || mainForm->windowHandle() == nullptr) {
+        return;
+    }
+    // Windows disables the windows a modal one blocks, so none can be raised over it; an owner
+    // there only costs the focus a dialog keeps between its openings (seen under wine).
+    if (OnWindows()) {
+        return;
+    }
+    // Set before the window is first mapped, when window managers read it; a dialog keeps it
+    // for its later showings.
+    modal->winId();
+    QWindow* handle = modal->windowHandle();
+    if (handle->transientParent() != mainForm->windowHandle()) {
+        handle->setTransientParent(mainForm->windowHandle());
+    }
+}
+
+void SetMainFormSource(QWidget* (*mainForm)()) {
+    MainFormSource = mainForm;
+}

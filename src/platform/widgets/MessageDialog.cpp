@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MessageDialog.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QSpacerItem>
+
+#include "Application.h"
+#include "Fonts.h"
+#include "Placement.h"
+#include "TitleBar.h"
+
+namespace {
+
+// Message boxes are set in the embedded Tahoma at the size of Windows' own dialog font (8 points
+// at 96 dpi), not in the desktop's font: Windows names that font by an alias ("MS Shell Dlg")
+// that Qt cannot always resolve, and a box then falls back to a serif face of another size.
+constexpr int MessageFontPixels = 11;
+
+}  // namespace
+
+TMessageDialog::TMessageDialog(bool answerRequired) : answerRequired(answerRequired) {
+    setFont(TahomaFont(MessageFontPixels));
+    setIcon(QMessageBox::NoIcon);
+    setTextFormat(Qt::PlainText);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!answerRequired) {
+        flags |= Qt::WindowCloseButtonHint;
+    }
+    setWindowFlags(flags);
+}
+
+void TMessageDialog::showEvent(QShowEvent* event) {
+    HoldNormalState(this);
+    KeepCaptionWhole();
+    QMessageBox::showEvent(event);
+    CenterOnScreen(this);
+}
+
+void TMessageDialog::keyPressEvent(QKeyEvent* event) {
+    if (answerRequired && event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
+}
+
+void TMessageDialog::closeEvent(QCloseEvent* event) {
+    if (answerRequired) {
+        event->ignore();
+        return;
+    }
+    QMessageBox::closeEvent(event);
+}
+
+// The box sizes itself to its text; a spacer across its grid makes that size at least the
+// caption's.
+void TMessageDialog::KeepCaptionWhole() {
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (grid == nullptr || captionSpacer != nullptr) {
+        return;
+    }
+    captionSpacer = new QSpacerItem(TitleBarWidth(windowTitle()), 0, QSizePolicy::Minimum,
+                                    QSizePolicy::Minimum);
+    grid->addItem(captionSpacer, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+void LabelButton(QAbstractButton* button, const QString& caption) {
+    button->setText(caption);
+    button->setIcon(QIcon());
+}
+
+void ShowMessage(const QString& text) {
+    TMessageDialog box(false);
+    box.setWindowTitle(Application != nullptr ? Application->Title() : QString());
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    LabelButton(box.button(QMessageBox::Ok), QStringLiteral("OK"));
+    box.setEscapeButton(QMessageBox::Ok);
+    BelongToMainForm(&box);
+    box.exec();
+}

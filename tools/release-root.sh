@@ -42,6 +42,10 @@ debs=$cache/debs-$release
 key=$(cat "$self" "$root"/tools/packages-*.txt "$root/tools/install-deps.sh" |
     sha256sum | cut -c1-16)
 system=$cache/root-$release-$key
+# The build and the tests run as a user of their own, whose number no one on the host has: the
+# host sees the system's processes, and Orca, the screen-reader test's guard and
+# `orca --replace` take every Orca of the same user number for their own.
+builder=6424
 mkdir -p "$cache/runs" "$debs/partial"
 
 # The host's archive and its security archive, as its apt sources name them (one-line and
@@ -122,6 +126,7 @@ make_system() {
             apt-get autoclean -q'
     ) >>"$new.log" 2>&1 || { tail -n 50 "$new.log"; return 1; }
     umount -R "$new/proc" "$new/sys" "$new/dev" "$new/var/cache/apt/archives"
+    chroot "$new" useradd --create-home --uid "$builder" --user-group --shell /bin/bash builder
     rm -rf "$new/tmp/lists" "$new.log"
     mv "$new" "$system"
     echo "made the $release system: $((SECONDS - started)) s"
@@ -149,11 +154,14 @@ mount -t overlay overlay -o "lowerdir=$system,upperdir=$run/upper,workdir=$run/w
 mount_system_parts "$run/merged"
 
 # The committed HEAD, as a fresh clone has it.
-git clone -q --no-checkout "$root" "$run/merged/root/chromakod"
-git -C "$run/merged/root/chromakod" checkout -q --detach "$(git -C "$root" rev-parse HEAD)"
+clone=$run/merged/home/builder/chromakod
+git clone -q --no-checkout "$root" "$clone"
+git -C "$clone" checkout -q --detach "$(git -C "$root" rev-parse HEAD)"
+chown -R "$builder:$builder" "$clone"
 
-unshare --net /bin/bash -c 'ip link set lo up && exec chroot "$@"' - "$run/merged" \
-    /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    /bin/bash -c 'cd /root/chromakod && ./tools/play.sh --build-only &&
+unshare --net /bin/bash -c 'ip link set lo up && exec chroot "$@"' - \
+    --userspec="$builder:$builder" --groups="$builder" "$run/merged" \
+    /usr/bin/env -i HOME=/home/builder USER=builder LOGNAME=builder LANG=C.UTF-8 TERM=dumb \
+    PATH=/usr/local/bin:/usr/bin:/bin \
+    /bin/bash -c 'cd ~/chromakod && ./tools/play.sh --build-only &&
         echo "play.sh build: $SECONDS s" && ./tools/test.sh release'

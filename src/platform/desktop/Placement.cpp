@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "TitleBar.h"
 #include "WaylandToplevel.h"
 #include "X11Frame.h"
 
@@ -142,6 +143,8 @@ void HoldNormalState(QWidget* window) {
         return;
     }
     handle->setProperty(HoldsStateProperty, true);
+    // Nor is maximise offered, where the program draws the title bar's buttons through Qt.
+    FitTitleBarButtons(window);
     // The request has already gone to the window system when the state changes here: it is
     // withdrawn at once, and the window's state set back to normal.
     QObject::connect(handle, &QWindow::windowStateChanged, handle, [handle](Qt::WindowState) {

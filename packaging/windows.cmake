@@ -262,6 +262,17 @@ set(licence_page "\
 set(finish_run "\
   !define MUI_FINISHPAGE_RUN \"$INSTDIR\\chromakod.exe\"
   !define MUI_FINISHPAGE_RUN_TEXT \"Запустить ${CHROMAKOD_TITLE}\"")
+# NSIS runs the uninstaller from a copy in a folder of its own in Temp, which can delete neither
+# itself nor that folder while it runs, and asks Windows to remove both at the next restart: the
+# folder first, while the copy is still in it, so the folder stayed. Asked once more, after the
+# copy, the folder goes too. (Without administrator rights Windows refuses both.) Nothing asks
+# for a restart for it.
+set(temp_folder_too "\
+  StrLen $0 \"$TEMP\\~nsu\"
+  StrCpy $1 \"$EXEDIR\" $0
+  StrCmp $1 \"$TEMP\\~nsu\" 0 +3
+    RMDir /REBOOTOK \"$EXEDIR\"
+    SetRebootFlag false")
 set(vendor_key "Software\\@CPACK_PACKAGE_VENDOR@")
 set(program_key "${vendor_key}\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@")
 # (No item of this list may hold a semicolon.)
@@ -292,9 +303,9 @@ set(per_user_changes
     "\"@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?\""
     "\"${game_nominative} уже установлена.$\\n$\\nУдалить прежнюю версию перед установкой новой?\""
     "\"Uninstall failed.\"" "\"Не удалось удалить прежнюю версию.\""
-    # No empty vendor key is left behind.
+    # No empty vendor key is left behind, nor the uninstaller's folder in Temp (below).
     "DeleteRegKey /ifempty SHCTX \"${program_key}\""
-    "DeleteRegKey /ifempty SHCTX \"${program_key}\"\n  DeleteRegKey /ifempty SHCTX \"${vendor_key}\"")
+    "DeleteRegKey /ifempty SHCTX \"${program_key}\"\n  DeleteRegKey /ifempty SHCTX \"${vendor_key}\"\n${temp_folder_too}")
 while(per_user_changes)
     list(POP_FRONT per_user_changes from to)
     string(FIND "${nsis_template}" "${from}" found)

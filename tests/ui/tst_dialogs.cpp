@@ -26,7 +26,7 @@
 namespace {
 
 constexpr unsigned Seed = 5;
-const QString Tahoma = QStringLiteral("Tahoma");
+const QString Tahoma = QStringLiteral("Chromakod Tahoma");
 constexpr int DialogFontPixels = 14;
 constexpr int OpeningsInARow = 3;
 

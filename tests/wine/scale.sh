@@ -19,6 +19,10 @@ source "$session/env"
 # shellcheck source=own-prefix.sh
 source "$here/own-prefix.sh"
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+# As on Windows, a program aware of each monitor's scale is given its monitor's. wine 10 keeps a
+# monitor's DPI with the display devices, which its server registered at the new prefix's 96:
+# the prefix's server is ended, so the next one registers them anew at the DPI just set.
+wineserver --kill
 
 wine "$program" </dev/null >"$work/game.log" 2>&1 &
 window=$(window_titled '^Хромакод$') || fail "no window titled Хромакод: $(cat "$work/game.log")"

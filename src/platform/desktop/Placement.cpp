@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -19,6 +20,7 @@ namespace {
 const QLatin1String WaylandPlatform("wayland");
 const char* const HoldsStateProperty = "chromakodHoldsState";
 const char* const AwaitsFrameProperty = "chromakodAwaitsFrame";
+const char* const RefusesMinimiseProperty = "chromakodRefusesMinimise";
 constexpr Qt::WindowStates EnlargedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 QWidget* (*MainFormSource)() = nullptr;
@@ -156,6 +158,30 @@ void HoldNormalState(QWidget* window) {
     });
 }
 
+namespace {
+
+// A box or dialog asks no window manager for a minimise button, but a Wayland compositor's title
+// bar may offer one, and a compositor that knows the box is modal (xdg-dialog, KWin 6) hides the
+// main window with it: the minimise is undone at once by activating the box, which brings both
+// back. No Wayland request unminimises a window; activation does.
+void RefuseMinimise(QWidget* modal) {
+    QWindow* handle = modal->windowHandle();
+    if (!CompositorPlacesWindows() || handle->property(RefusesMinimiseProperty).toBool()) {
+        return;
+    }
+    handle->setProperty(RefusesMinimiseProperty, true);
+    QObject::connect(handle, &QWindow::windowStateChanged, modal, [modal](Qt::WindowState state) {
+        if (state == Qt::WindowMinimized) {
+            QTimer::singleShot(0, modal, [modal] {
+                modal->showNormal();
+                modal->windowHandle()->requestActivate();
+            });
+        }
+    });
+}
+
+}  // namespace
+
 void BelongToMainForm(QWidget* modal) {
     QWidget* mainForm = MainForm();
     if (mainForm == nullptr || mainForm == modal || mainForm->windowHandle() == nullptr) {
@@ -168,6 +194,7 @@ void BelongToMainForm(QWidget* modal) {
     if (handle->transientParent() != mainForm->windowHandle()) {
         handle->setTransientParent(mainForm->windowHandle());
     }
+    RefuseMinimise(modal);
 }
 
 void SetMainFormSource(QWidget* (*mainForm)()) {

@@ -232,7 +232,9 @@ run_logging_protocol() {
     export CHROMAKOD_WAYLAND_LOG="$work/wayland.log"
     status=0
     WAYLAND_DEBUG=client "$@" 2>"$CHROMAKOD_WAYLAND_LOG" || status=$?
-    grep -av '^\[ *[0-9]*\.[0-9]*\]' "$CHROMAKOD_WAYLAND_LOG" >&2 || true
+    # A protocol line starts with a time in brackets (seconds, or from libwayland 1.26 the wall
+    # clock) and names an object as interface@id (1.21) or interface#id (1.23 on).
+    grep -avE '^\[[^]]*\] .*[@#][0-9]+\.' "$CHROMAKOD_WAYLAND_LOG" >&2 || true
     exit_reporting "$log" "$status"
 }
 

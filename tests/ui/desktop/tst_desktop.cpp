@@ -219,9 +219,10 @@ TToplevels ToplevelsInLog() {
     if (!log.open(QIODevice::ReadOnly)) {
         return toplevels;
     }
-    static const QRegularExpression made(QStringLiteral("new id xdg_toplevel@(\\d+)"));
-    static const QRegularExpression parent(
-        QStringLiteral("-> xdg_toplevel@(\\d+)\\.set_parent\\((?:xdg_toplevel@(\\d+)|nil)\\)"));
+    // libwayland 1.21 names an object interface@id, 1.23 and later interface#id.
+    static const QRegularExpression made(QStringLiteral("new id xdg_toplevel[@#](\\d+)"));
+    static const QRegularExpression parent(QStringLiteral(
+        "-> xdg_toplevel[@#](\\d+)\\.set_parent\\((?:xdg_toplevel[@#](\\d+)|nil)\\)"));
     while (!log.atEnd()) {
         const QString line = QString::fromUtf8(log.readLine());
         if (const QRegularExpressionMatch match = made.match(line); match.hasMatch()) {
@@ -903,6 +904,13 @@ class DesktopTest : public QObject {
         checks.CheckIdentity(frmMain, QStringLiteral("main window"), true);
         checks.CheckCentred(frmMain, QStringLiteral("main window"));
         checks.CheckTitleBarButtons(frmMain, QStringLiteral("main window"));
+        // A compositor that follows the requests moves a window it can't enlarge to the
+        // screen's corner; withdrawn, they must leave the window where the desktop placed it.
+        const bool seen = !OnX11() && TakesInput();
+        const std::optional<QRect> placed =
+            seen ? ClientOnScreen(frmMain, MainWindowLandmark()) : std::nullopt;
+        checks.Expect(!seen || placed.has_value(), QStringLiteral("main window"),
+                      QStringLiteral("not found on screen"));
         checks.RequestMaximise(frmMain, QStringLiteral("main window"));
         if (!OnX11()) {
             // A full-screen request is followed the same way on Wayland.
@@ -911,6 +919,15 @@ class DesktopTest : public QObject {
             Settle();
             checks.Expect(frmMain->size() == size, QStringLiteral("main window"),
                           QStringLiteral("size changed after a full-screen request"));
+        }
+        if (placed) {
+            const std::optional<QRect> after = ClientOnScreen(frmMain, MainWindowLandmark());
+            checks.Expect(after == placed, QStringLiteral("main window"),
+                          QStringLiteral("at %1 after the maximise and full-screen requests, at "
+                                         "%2 before")
+                              .arg(after ? TDesktopChecks::Describe(*after)
+                                         : QStringLiteral("no place on screen"),
+                                   TDesktopChecks::Describe(*placed)));
         }
         VerifyNoProblems();
     }

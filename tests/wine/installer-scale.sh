@@ -24,6 +24,8 @@ grep -Eq '<dpiAware[^>]*>true</dpiAware>' "$installer" ||
 # shellcheck source=own-prefix.sh
 source "$here/own-prefix.sh"
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+# A new server, which takes the display's DPI from the setting (as scale.sh explains).
+wineserver --kill
 
 wine "$installer" </dev/null >"$work/installer.log" 2>&1 &
 window=$(window_titled '^Установка игры «Хромакод»$') ||

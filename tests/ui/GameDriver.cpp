@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QWindow>
 #include <QtTest>
+#include <cstdlib>
 #include <string>
 
 #include "Label.h"
@@ -192,6 +194,42 @@ std::vector<TBoxSeen> TBoxAnswerer::TakeSeen() {
     return std::exchange(seen, {});
 }
 
+namespace {
+
+// Where the text's ink lies across the box, read from the box as drawn.
+void MeasureTextMargins(QMessageBox* box, TBoxSeen& seen) {
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) {
+        return;
+    }
+    const QImage look = box->grab().toImage();
+    const qreal scale = look.devicePixelRatio();
+    const QRect band = label->geometry();
+    const int background = qGray(look.pixel(int(scale), int(band.center().y() * scale)));
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < look.width(); ++x) {
+        for (int y = int(band.top() * scale); y <= int(band.bottom() * scale); ++y) {
+            if (std::abs(qGray(look.pixel(x, y)) - background) > 96) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    if (first < 0) {
+        return;
+    }
+    seen.textLeft = qRound(first / scale);
+    seen.textRight = qRound((look.width() - 1 - last) / scale);
+    const QMargins margins = box->layout()->contentsMargins();
+    seen.layoutMargin = margins.left();
+    seen.widerThanText =
+        box->width() > label->sizeHint().width() + margins.left() + margins.right() + 1;
+}
+
+}  // namespace
+
 void TBoxAnswerer::Answer(QWidget* widget) {
     TBoxSeen box;
     box.caption = widget->windowTitle();
@@ -216,6 +254,7 @@ void TBoxAnswerer::Answer(QWidget* widget) {
             box.fonts << described;
         }
     }
+    MeasureTextMargins(messageBox, box);
     QAbstractButton* yes = messageBox->button(QMessageBox::Yes);
     box.yesIsDefault = yes != nullptr && messageBox->defaultButton() == yes;
     QAbstractButton* press = messageBox->button(QMessageBox::Ok);

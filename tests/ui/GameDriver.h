@@ -41,6 +41,13 @@ struct TBoxSeen {
     bool refusesEscapeAndClose = false;
     // "Family pixels" of the text and of every button, each once.
     QStringList fonts;
+    // Pixels between the box's left and right edges and its text's ink; the margin its layout
+    // keeps; whether the box is wider than its text and margins need (for its caption or its
+    // buttons).
+    int textLeft = -1;
+    int textRight = -1;
+    int layoutMargin = -1;
+    bool widerThanText = false;
 };
 
 // Answers every modal box: questions with the chosen answer, plain messages with OK.

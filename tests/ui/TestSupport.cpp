@@ -79,7 +79,12 @@ bool TModalWatcher::eventFilter(QObject* watched, QEvent* event) {
         if (widget->isWindow() && widget->isModal()) {
             QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(widget)] {
                 // Answered even if activation never comes, so a failed check cannot hang the run.
-                (void)QTest::qWaitForWindowActive(window);
+                // Qt counts a transient window active while its parent has the focus, so the
+                // wait is for the keyboard itself.
+                (void)QTest::qWaitFor([&window] {
+                    return window == nullptr ||
+                           QGuiApplication::focusWindow() == window->windowHandle();
+                });
                 if (window != nullptr) {
                     Answer(window);
                 }

@@ -26,7 +26,8 @@ set(run_on_desktop ${CMAKE_CURRENT_LIST_DIR}/desktop/run-on-desktop.sh)
 # starts.
 function(add_desktop_test name desktop)
     add_test(NAME ${name} COMMAND ${run_on_desktop} ${desktop} $<TARGET_FILE:tst_desktop> ${ARGN})
-    set_tests_properties(${name} PROPERTIES LABELS "gui;desktop")
+    set_tests_properties(${name} PROPERTIES LABELS "gui;desktop"
+        ENVIRONMENT_MODIFICATION CHROMAKOD_QT_VERSION=set:${Qt6_VERSION})
 endfunction()
 
 if(XVFB AND OPENBOX AND XDOTOOL AND XPROP)
@@ -75,6 +76,26 @@ else()
         add_desktop_test(tst_desktop_mutter_user_platform mutter-wayland windowSystem)
         set_tests_properties(tst_desktop_mutter_user_platform PROPERTIES
             ENVIRONMENT CHROMAKOD_USER_PLATFORM=wayland)
+        # GNOME's own button layout, where every window shows close alone.
+        add_desktop_test(tst_desktop_mutter_gnome_layout mutter-wayland windowSystem mainWindow
+            dialogs)
+        set_tests_properties(tst_desktop_mutter_gnome_layout PROPERTIES
+            ENVIRONMENT CHROMAKOD_BUTTON_LAYOUT=appmenu:close)
+        # Where mutter holds the boxes natively (xdg_wm_dialog_v1, mutter 47 on) and Qt marks
+        # them (6.8 on), the program draws natively, at the screen's fractional scale: the main
+        # window at 150 % against the same at 100 %.
+        execute_process(COMMAND ${MUTTER} --version OUTPUT_VARIABLE mutter_version
+            ERROR_QUIET)
+        string(REGEX MATCH "[0-9]+\\.[0-9]+" mutter_version "${mutter_version}")
+        if(mutter_version VERSION_GREATER_EQUAL 47 AND Qt6_VERSION VERSION_GREATER_EQUAL 6.8)
+            foreach(scale 1 1.5)
+                string(REPLACE "." "_" scale_name ${scale})
+                add_desktop_test(tst_desktop_mutter_scale_${scale_name} mutter-wayland
+                    windowSystem drawnAtScreenScale)
+                set_tests_properties(tst_desktop_mutter_scale_${scale_name} PROPERTIES
+                    ENVIRONMENT CHROMAKOD_SCALE=${scale})
+            endforeach()
+        endif()
     else()
         message(WARNING "mutter missing: no test on GNOME's compositor")
     endif()

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr unsigned Seed = 5;
-const QString Tahoma = QStringLiteral("Tahoma");
+const QString Tahoma = QStringLiteral("Chromakod Tahoma");
 constexpr int DialogFontPixels = 14;
 constexpr int OpeningsInARow = 3;
 
@@ -529,6 +529,39 @@ class TestDialogs : public QObject {
         QCOMPARE(box.pixel(box.width() - 1, box.height() - 1), panelColor.rgb());
         QCOMPARE(box.pixel(box.width() - 1, 0), panelColor.rgb());
         QCOMPARE(box.pixel(0, box.height() - 1), panelColor.rgb());
+    }
+
+    // Across each disc's edge, from its centre outwards, the colour passes through steps between
+    // the disc's and the field's; the discs keep their own colour inside.
+    void logoDiscsHaveSmoothEdges_data() {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("100 %") << QStringLiteral(":/resources/logo.bmp") << 1;
+        QTest::newRow("200 %") << QStringLiteral(":/resources/logo@2x.bmp") << 2;
+    }
+    void logoDiscsHaveSmoothEdges() {
+        QFETCH(QString, resource);
+        QFETCH(int, scale);
+        const QImage logo = QImage(resource).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!logo.isNull());
+        struct TDisc {
+            QPoint centre;
+            QRgb fill;
+        };
+        const QRgb field = qRgb(224, 32, 64);
+        for (const TDisc& disc :
+             {TDisc{{26, 25}, qRgb(255, 255, 0)}, TDisc{{73, 62}, qRgb(64, 64, 192)}}) {
+            const QPoint centre = disc.centre * scale;
+            QCOMPARE(logo.pixel(centre), disc.fill);
+            // Diagonally, where the edge cuts pixels in part (across or down it may run along
+            // pixel borders).
+            QPoint at = centre;
+            while (logo.rect().contains(at) && logo.pixel(at) == disc.fill) {
+                at += QPoint(1, 1);
+            }
+            QVERIFY(logo.rect().contains(at));
+            QVERIFY2(logo.pixel(at) != field, "a hard edge");
+        }
     }
 
     void mainWindowIgnoresClicksWhileADialogIsOpen_data() { AddBothDialogs(); }

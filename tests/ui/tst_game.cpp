@@ -6,6 +6,7 @@
 
 #include <QMenuBar>
 #include <QtTest>
+#include <cstdlib>
 
 #include "GameDriver.h"
 #include "Palette.h"
@@ -131,7 +132,20 @@ void GameTest::CheckOnlyBox(const std::vector<TBoxSeen>& boxes, const QString& t
     QCOMPARE(box.caption, CaptionText);
     QVERIFY2(box.secretHidden, "the computer's secret showed while the box was up");
     // The embedded face at Windows' dialog size, whatever font the desktop names for boxes.
-    QCOMPARE(box.fonts, QStringList{QStringLiteral("Tahoma 11")});
+    QCOMPARE(box.fonts, QStringList{QStringLiteral("Chromakod Tahoma 11")});
+    // The text starts at the box's margin, and where the box is as wide as its text needs, it
+    // ends at the same margin from the right edge (a glyph's side bearing apart).
+    QVERIFY2(std::abs(box.textLeft - box.layoutMargin) <= 1,
+             qPrintable(QStringLiteral("text %1 px from the left edge, margin %2")
+                            .arg(box.textLeft)
+                            .arg(box.layoutMargin)));
+    if (box.widerThanText) {
+        QVERIFY(box.textRight > box.textLeft);
+    } else {
+        QVERIFY2(std::abs(box.textRight - box.textLeft) <= 2,
+                 qPrintable(
+                     QStringLiteral("margins %1 and %2 px").arg(box.textLeft).arg(box.textRight)));
+    }
     if (text == PlayOnQuestion) {
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         QVERIFY(box.yesIsDefault);

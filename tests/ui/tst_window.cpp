@@ -192,11 +192,12 @@ void WindowTest::startStateShowsOnlyTheSecretRows() {
 void WindowTest::menuHasTheFourCommandsWithoutShortcuts() {
     QStringList seen;
     const QFont barFont = frmMain->menuBar()->font();
-    QCOMPARE(QFontInfo(barFont).family(), QStringLiteral("Tahoma"));
+    QCOMPARE(QFontInfo(barFont).family(), QStringLiteral("Chromakod Tahoma"));
     for (QAction* menuAction : frmMain->menuBar()->actions()) {
         seen << menuAction->text();
         // A menu is a window of its own, yet drops down in the menu bar's font.
-        QCOMPARE(QFontInfo(menuAction->menu()->font()).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(QFontInfo(menuAction->menu()->font()).family(),
+                 QStringLiteral("Chromakod Tahoma"));
         QCOMPARE(menuAction->menu()->font().pixelSize(), barFont.pixelSize());
         for (QAction* item : menuAction->menu()->actions()) {
             seen << item->text();
@@ -216,7 +217,7 @@ void WindowTest::menuHasTheFourCommandsWithoutShortcuts() {
 void WindowTest::headerAndQuestionLabelsUseTheirFonts() {
     for (const char* name : {"lblComputer", "lblUser"}) {
         const QFontInfo font(FindLabel(QLatin1String(name))->font());
-        QCOMPARE(font.family(), QStringLiteral("Tahoma"));
+        QCOMPARE(font.family(), QStringLiteral("Chromakod Tahoma"));
         QCOMPARE(font.pixelSize(), 13);
         QVERIFY2(font.bold(), name);
     }

@@ -30,6 +30,6 @@ echo "the game's shortcut opened window $game"
 xdotool windowclose "$game"
 
 wine start "$programs_dir\\Удалить Хромакод.lnk" </dev/null >"$work/uninstall.log" 2>&1
-uninstaller=$(window_titled "^Удаление Хромакод") ||
+uninstaller=$(window_titled "^Удаление игры «Хромакод»") ||
     fail "the uninstaller's shortcut did not start it: $(cat "$work/uninstall.log")"
 echo "the uninstaller's shortcut opened window $uninstaller"

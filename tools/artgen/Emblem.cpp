@@ -38,6 +38,38 @@ const std::array kLogoDiscs = {
 
 enum EPaletteIndex : uchar { Transparent, Red, FirstDisc };
 
+// The logo's disc edges are smoothed in this many steps of coverage, each pixel's coverage
+// found on a grid of samples across it.
+constexpr int kLogoEdgeSteps = 32;
+constexpr int kCoverageSamples = 16;
+
+int LogoEdgeIndex(std::size_t disc, int step) {
+    return FirstDisc + static_cast<int>(kLogoDiscs.size()) +
+           static_cast<int>(disc) * (kLogoEdgeSteps - 1) + step - 1;
+}
+
+QRgb Blend(const QColor& field, const QColor& fill, int step) {
+    const auto mix = [step](int from, int to) {
+        return (from * (kLogoEdgeSteps - step) + to * step + kLogoEdgeSteps / 2) / kLogoEdgeSteps;
+    };
+    return qRgb(mix(field.red(), fill.red()), mix(field.green(), fill.green()),
+                mix(field.blue(), fill.blue()));
+}
+
+// How much of pixel (x, y) the disc covers, from 0 (none) to kLogoEdgeSteps (all of it).
+int CoveredSteps(const TDisc& disc, int x, int y) {
+    int inside = 0;
+    for (int sy = 0; sy < kCoverageSamples; ++sy) {
+        for (int sx = 0; sx < kCoverageSamples; ++sx) {
+            const double dx = x + (sx + 0.5) / kCoverageSamples - disc.Centre.x();
+            const double dy = y + (sy + 0.5) / kCoverageSamples - disc.Centre.y();
+            inside += dx * dx + dy * dy <= disc.Radius * disc.Radius ? 1 : 0;
+        }
+    }
+    constexpr int samples = kCoverageSamples * kCoverageSamples;
+    return (inside * kLogoEdgeSteps + samples / 2) / samples;
+}
+
 bool PixelInside(const TDisc& disc, int x, int y) {
     const double dx = x + 0.5 - disc.Centre.x();
     const double dy = y + 0.5 - disc.Centre.y();
@@ -116,18 +148,31 @@ QString IconSvg() {
 
 QImage PaintLogo(int scale) {
     QImage logo(kLogoSize * scale, QImage::Format_Indexed8);
-    // A full palette, so the bitmap is written with eight bits per pixel; the unused entries
-    // repeat the field colour.
+    // A full palette, so the bitmap is written with eight bits per pixel: the field, each disc's
+    // own colour, then for each disc the steps between the field and the disc that its edge
+    // pixels take; the unused entries repeat the field colour.
     QList<QRgb> palette(kLogoPaletteSize, kRed.rgb());
     for (std::size_t i = 0; i < kLogoDiscs.size(); ++i) {
         palette[static_cast<int>(FirstDisc + i)] = kLogoDiscs[i].Fill.rgb();
+        for (int step = 1; step < kLogoEdgeSteps; ++step) {
+            palette[LogoEdgeIndex(i, step)] = Blend(kRed, kLogoDiscs[i].Fill, step);
+        }
     }
     logo.setColorTable(palette);
     logo.fill(Red);
     for (std::size_t i = 0; i < kLogoDiscs.size(); ++i) {
         const TDisc& disc = kLogoDiscs[i];
         const TDisc scaled{disc.Centre * scale, disc.Radius * scale, disc.Fill};
-        FillPixelDisc(logo, scaled, static_cast<uchar>(FirstDisc + i), false);
+        for (int y = 0; y < logo.height(); ++y) {
+            for (int x = 0; x < logo.width(); ++x) {
+                const int step = CoveredSteps(scaled, x, y);
+                if (step == kLogoEdgeSteps) {
+                    logo.setPixel(x, y, static_cast<uchar>(FirstDisc + i));
+                } else if (step > 0) {
+                    logo.setPixel(x, y, static_cast<uchar>(LogoEdgeIndex(i, step)));
+                }
+            }
+        }
     }
     return logo;
 }

@@ -42,10 +42,38 @@ def semi_bold(font):
     font["head"].macStyle &= ~MAC_STYLE_BOLD
 
 
+OWN_FAMILY = "Chromakod Tahoma"
+FAMILY, SUBFAMILY, UNIQUE_ID, FULL_NAME, POSTSCRIPT_NAME, TYPOGRAPHIC_FAMILY = 1, 2, 3, 4, 6, 16
+
+
+def own_family(font):
+    """Under a family name of its own the copy can't lose to a Tahoma the system has (Windows'
+    own, or wine's with its typographic metrics and regular-looking bold): the program draws
+    with this copy wherever it runs."""
+    names = font["name"]
+    for record in list(names.names):
+        if record.nameID not in (FAMILY, UNIQUE_ID, FULL_NAME, POSTSCRIPT_NAME,
+                                 TYPOGRAPHIC_FAMILY):
+            continue
+        where = (record.platformID, record.platEncID, record.langID)
+        style = names.getName(SUBFAMILY, *where)
+        style = str(style) if style is not None else "Regular"
+        styled = "" if style == "Regular" else " " + style
+        text = {
+            FAMILY: OWN_FAMILY,
+            TYPOGRAPHIC_FAMILY: OWN_FAMILY,
+            UNIQUE_ID: OWN_FAMILY + " " + style,
+            FULL_NAME: OWN_FAMILY + styled,
+            POSTSCRIPT_NAME: OWN_FAMILY.replace(" ", "") + styled.replace(" ", "-"),
+        }[record.nameID]
+        names.setName(text, record.nameID, *where)
+
+
 ADAPTATIONS = {
     "windows-line-metrics": windows_line_metrics,
     "outlines-only": outlines_only,
     "semi-bold": semi_bold,
+    "own-family": own_family,
 }
 
 

@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <optional>
 
+#include "TitleBar.h"
 #include "WaylandToplevel.h"
 #include "X11Frame.h"
 
@@ -18,6 +20,7 @@ namespace {
 const QLatin1String WaylandPlatform("wayland");
 const char* const HoldsStateProperty = "chromakodHoldsState";
 const char* const AwaitsFrameProperty = "chromakodAwaitsFrame";
+const char* const RefusesMinimiseProperty = "chromakodRefusesMinimise";
 constexpr Qt::WindowStates EnlargedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 QWidget* (*MainFormSource)() = nullptr;
@@ -142,6 +145,8 @@ void HoldNormalState(QWidget* window) {
         return;
     }
     handle->setProperty(HoldsStateProperty, true);
+    // Nor is maximise offered, where the program draws the title bar's buttons through Qt.
+    FitTitleBarButtons(window);
     // The request has already gone to the window system when the state changes here: it is
     // withdrawn at once, and the window's state set back to normal.
     QObject::connect(handle, &QWindow::windowStateChanged, handle, [handle](Qt::WindowState) {
@@ -153,14 +158,33 @@ void HoldNormalState(QWidget* window) {
     });
 }
 
+namespace {
+
+// A box or dialog asks no window manager for a minimise button, but a Wayland compositor's title
+// bar may offer one, and a compositor that knows the box is modal (xdg-dialog, KWin 6) hides the
+// main window with it: the minimise is undone at once by activating the box, which brings both
+// back. No Wayland request unminimises a window; activation does.
+void RefuseMinimise(QWidget* modal) {
+    QWindow* handle = modal->windowHandle();
+    if (!CompositorPlacesWindows() || handle->property(RefusesMinimiseProperty).toBool()) {
+        return;
+    }
+    handle->setProperty(RefusesMinimiseProperty, true);
+    QObject::connect(handle, &QWindow::windowStateChanged, modal, [modal](Qt::WindowState state) {
+        if (state == Qt::WindowMinimized) {
+            QTimer::singleShot(0, modal, [modal] {
+                modal->showNormal();
+                modal->windowHandle()->requestActivate();
+            });
+        }
+    });
+}
+
+}  // namespace
+
 void BelongToMainForm(QWidget* modal) {
     QWidget* mainForm = MainForm();
     if (mainForm == nullptr || mainForm == modal || mainForm->windowHandle() == nullptr) {
-        return;
-    }
-    // Windows disables the windows a modal one blocks, so none can be raised over it; an owner
-    // there only costs the focus a dialog keeps between its openings (seen under wine).
-    if (OnWindows()) {
         return;
     }
     // Set before the window is first mapped, when window managers read it; a dialog keeps it
@@ -170,6 +194,7 @@ void BelongToMainForm(QWidget* modal) {
     if (handle->transientParent() != mainForm->windowHandle()) {
         handle->setTransientParent(mainForm->windowHandle());
     }
+    RefuseMinimise(modal);
 }
 
 void SetMainFormSource(QWidget* (*mainForm)()) {

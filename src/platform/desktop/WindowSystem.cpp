@@ -4,6 +4,8 @@
 #include "WindowSystem.h"
 
 #include <QByteArray>
+#include <QString>
+#include <QVersionNumber>
 #include <QtGlobal>
 #include <algorithm>
 
@@ -21,6 +23,10 @@ bool DrawsTitleBars(const TSessionFacts& session) {
            Advertises(session, "org_kde_kwin_server_decoration_manager");
 }
 
+bool MarksDialogs(const TSessionFacts& session) {
+    return session.qtMarksDialogs && Advertises(session, "xdg_wm_dialog_v1");
+}
+
 // Only Qt's own choice of Wayland, with an X server at hand, is ever changed.
 bool MayChoose(const TSessionFacts& session) {
     return !session.platformChosen && session.waylandSession && session.x11Display;
@@ -32,7 +38,7 @@ std::string PlatformFor(const TSessionFacts& session) {
     if (!MayChoose(session)) {
         return {};
     }
-    if (Advertises(session, "gtk_shell1") && !DrawsTitleBars(session)) {
+    if (Advertises(session, "gtk_shell1") && !DrawsTitleBars(session) && !MarksDialogs(session)) {
         return "xcb;wayland";
     }
     return {};
@@ -47,6 +53,9 @@ void ChooseWindowSystem() {
     if (!MayChoose(session)) {
         return;
     }
+    // The plugin is Qt's own, of the Qt library the program runs with.
+    session.qtMarksDialogs =
+        QVersionNumber::fromString(QString::fromLatin1(qVersion())) >= QVersionNumber(6, 8, 0);
     session.compositorGlobals = WaylandCompositorGlobals();
     if (const std::string platform = PlatformFor(session); !platform.empty()) {
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));

@@ -14,17 +14,22 @@ struct TSessionFacts {
     bool waylandSession = false;
     // DISPLAY names an X server (on a Wayland desktop, its Xwayland).
     bool x11Display = false;
+    // The Qt in use marks a modal window as a dialog of its parent through xdg_wm_dialog_v1
+    // (its Wayland plugin does from Qt 6.8 on).
+    bool qtMarksDialogs = false;
     // The interfaces the Wayland compositor advertises (wl_registry's globals).
     std::vector<std::string> compositorGlobals;
 };
 
 // The QT_QPA_PLATFORM value the program asks for in this session, or an empty string to leave
-// Qt's own choice. A compositor that neither draws title bars for Wayland windows nor knows a
-// box from a plain window by its parent (mutter: it marks dialogs through gtk_shell1 and offers
-// no xdg-decoration) leaves Qt drawing a title bar with buttons that do nothing and the boxes
-// away from the board; as an X11 window manager on its Xwayland the same desktop draws its own
-// title bars, centres the boxes and keeps the keyboard in them. Native Wayland is kept
-// everywhere else.
+// Qt's own choice. A compositor that draws no title bars for Wayland windows and knows a box
+// from a plain window only through its own protocol (mutter 43: gtk_shell1, no xdg-decoration,
+// no xdg-dialog) places the boxes away from the board as plain windows; as an X11 window
+// manager on its Xwayland the same desktop centres them over the board and keeps the keyboard
+// in them. Where the compositor offers xdg_wm_dialog_v1 and the Qt in use marks its boxes
+// with it (mutter 48 with Qt 6.8), it holds them over the board natively, and native Wayland
+// draws at the screen's fractional scale where Xwayland may scale a picture. Native Wayland is
+// kept everywhere else.
 std::string PlatformFor(const TSessionFacts& session);
 
 // Reads the session from the environment and the compositor, and sets QT_QPA_PLATFORM when

@@ -8,7 +8,9 @@
 
 namespace {
 
-const QString TahomaFamily = QStringLiteral("Tahoma");
+// The program's copy of Tahoma goes by a family name of its own (tools/fonts/adapt_font.py), so
+// that a Tahoma the system has never stands in for it.
+const QString TahomaFamily = QStringLiteral("Chromakod Tahoma");
 
 QString& RegisteredFamily() {
     static QString family;

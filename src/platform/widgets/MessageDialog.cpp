@@ -37,6 +37,7 @@ TMessageDialog::TMessageDialog(bool answerRequired) : answerRequired(answerRequi
 
 void TMessageDialog::showEvent(QShowEvent* event) {
     HoldNormalState(this);
+    PlaceTextBetweenEvenMargins();
     KeepCaptionWhole();
     QMessageBox::showEvent(event);
     CenterOnScreen(this);
@@ -58,6 +59,30 @@ void TMessageDialog::closeEvent(QCloseEvent* event) {
     QMessageBox::closeEvent(event);
 }
 
+// Qt keeps the icon's column even in a box without an icon, so the text would start that far
+// in from the left edge and end near the right one. Windows sets the text between the box's two
+// margins: the icon's spacer goes and the text spans the grid.
+void TMessageDialog::PlaceTextBetweenEvenMargins() {
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    auto* label = findChild<QWidget*>(QStringLiteral("qt_msgbox_label"));
+    if (grid == nullptr || label == nullptr || textPlaced) {
+        return;
+    }
+    textPlaced = true;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        int row = 0;
+        int column = 0;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        if (row == 0 && column == 0 && grid->itemAt(i)->spacerItem() != nullptr) {
+            delete grid->takeAt(i);
+        }
+    }
+    grid->removeWidget(label);
+    grid->addWidget(label, 0, 0, 1, grid->columnCount());
+}
+
 // The box sizes itself to its text; a spacer across its grid makes that size at least the
 // caption's.
 void TMessageDialog::KeepCaptionWhole() {
@@ -65,8 +90,9 @@ void TMessageDialog::KeepCaptionWhole() {
     if (grid == nullptr || captionSpacer != nullptr) {
         return;
     }
-    captionSpacer = new QSpacerItem(TitleBarWidth(windowTitle()), 0, QSizePolicy::Minimum,
-                                    QSizePolicy::Minimum);
+    captionSpacer =
+        new QSpacerItem(TitleBarWidth(windowTitle(), BoxTitleBarButtons(!answerRequired)), 0,
+                        QSizePolicy::Minimum, QSizePolicy::Minimum);
     grid->addItem(captionSpacer, grid->rowCount(), 0, 1, grid->columnCount());
 }
 

@@ -20,9 +20,11 @@ class TMessageDialog : public QMessageBox {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void PlaceTextBetweenEvenMargins();
     void KeepCaptionWhole();
 
     bool answerRequired;
+    bool textPlaced = false;
     QSpacerItem* captionSpacer = nullptr;
 };
 

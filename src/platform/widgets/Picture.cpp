@@ -133,6 +133,9 @@ void TBitmapPicture::Draw(QPainter& painter) {
         return;
     }
     if (painter.device()->devicePixelRatioF() > 1.0 && !doubled.isNull()) {
+        // Between 100 and 200 % the doubled picture is scaled down: filtered, so that smooth
+        // edges stay smooth.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRect(QPoint(0, 0), image.size()), doubled);
         return;
     }

@@ -12,9 +12,13 @@ namespace {
 
 using TGlobals = std::vector<std::string>;
 
-// What each compositor advertised to the program (mutter 43, KWin 5.27, weston 10), in part.
+// What each compositor advertised to the program (mutter 43 and 48, KWin 5.27, weston 10), in
+// part.
 const TGlobals Mutter = {"wl_compositor", "wl_subcompositor",  "xdg_wm_base",
                          "gtk_shell1",    "xdg_activation_v1", "zxdg_output_manager_v1"};
+const TGlobals Mutter48 = {"wl_compositor",     "xdg_wm_base",
+                           "gtk_shell1",        "xdg_wm_dialog_v1",
+                           "xdg_activation_v1", "wp_fractional_scale_manager_v1"};
 const TGlobals KWin = {"wl_compositor",
                        "xdg_wm_base",
                        "org_kde_kwin_server_decoration_manager",
@@ -41,14 +45,19 @@ TEST_P(PlatformChoice, FollowsTheSession) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sessions, PlatformChoice,
-    testing::Values(TCase{"MutterWithXwayland", {false, true, true, Mutter}, "xcb;wayland"},
-                    TCase{"MutterWithoutX11", {false, true, false, Mutter}, ""},
-                    TCase{"MutterPlatformChosenByUser", {true, true, true, Mutter}, ""},
-                    TCase{"X11SessionOnMutter", {false, false, true, Mutter}, ""},
-                    TCase{"KWin", {false, true, true, KWin}, ""},
-                    TCase{"Weston", {false, true, true, Weston}, ""},
-                    TCase{"GtkShellWithTitleBars", {false, true, true, DecoratingGtkShell}, ""},
-                    TCase{"NoCompositorAnswer", {false, true, true, {}}, ""}),
+    testing::Values(
+        TCase{"MutterWithXwayland", {false, true, true, false, Mutter}, "xcb;wayland"},
+        TCase{"Mutter43WithQtMarkingDialogs", {false, true, true, true, Mutter}, "xcb;wayland"},
+        TCase{"Mutter48WithQtMarkingDialogs", {false, true, true, true, Mutter48}, ""},
+        TCase{
+            "Mutter48WithQtNotMarkingDialogs", {false, true, true, false, Mutter48}, "xcb;wayland"},
+        TCase{"MutterWithoutX11", {false, true, false, false, Mutter}, ""},
+        TCase{"MutterPlatformChosenByUser", {true, true, true, false, Mutter}, ""},
+        TCase{"X11SessionOnMutter", {false, false, true, false, Mutter}, ""},
+        TCase{"KWin", {false, true, true, false, KWin}, ""},
+        TCase{"Weston", {false, true, true, false, Weston}, ""},
+        TCase{"GtkShellWithTitleBars", {false, true, true, false, DecoratingGtkShell}, ""},
+        TCase{"NoCompositorAnswer", {false, true, true, false, {}}, ""}),
     [](const testing::TestParamInfo<TCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,8 +7,8 @@
 #   run-on-desktop.sh weston PROGRAM...    weston's headless backend (Wayland), with the
 #                                          client's protocol log in $CHROMAKOD_WAYLAND_LOG
 #   run-on-desktop.sh mutter-wayland PROGRAM...   mutter nested on Xvfb with GNOME's settings,
-#                                          a Wayland session with Xwayland: the program picks
-#                                          its window system itself
+#                                          a Wayland session with Xwayland and the settings
+#                                          portal: the program picks its window system itself
 #   run-on-desktop.sh mutter-xwayland PROGRAM...  the same desktop, the program told to use
 #                                          X11 (Xwayland), on a 1920 x 1080 screen
 #   run-on-desktop.sh kwin-wayland PROGRAM...     KWin nested on Xvfb, a Wayland session with
@@ -113,23 +113,35 @@ xwayland_display_named() {
     grep -o 'Using public X11 display :[0-9]*' "$work/mutter.log"
 }
 
+# The desktop's settings portal, started by the session bus on the first question as in a GNOME
+# session; Qt's own Wayland title bars take their buttons from it.
+start_settings_portal() {
+    await "the settings portal" dbus-send --session --print-reply \
+        --dest=org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop \
+        org.freedesktop.portal.Settings.Read \
+        string:org.gnome.desktop.wm.preferences string:button-layout
+}
+
 # mutter nested on Xvfb, a Wayland compositor with Xwayland, with GNOME's settings in a
 # private keyfile GSettings reads instead of dconf: modal dialogs attached to their parent, as
-# GNOME Shell has them, and every title-bar button shown, so that a button a window must not
-# offer would show.
+# GNOME Shell has them, and the title-bar buttons of $CHROMAKOD_BUTTON_LAYOUT (every button
+# unless it says, so that a button a window must not offer would show). At the scale
+# $CHROMAKOD_SCALE names, mutter draws at fractions of a pixel with Debian's features.
 start_mutter() {
-    local size=$1
+    local size=$1 scale=${CHROMAKOD_SCALE:-1}
     start_xvfb "$size"
     export CHROMAKOD_INPUT_DISPLAY=$DISPLAY
     private_session
     mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
-    cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'SETTINGS'
+    cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<SETTINGS
 [org/gnome/mutter]
 attach-modal-dialogs=true
+experimental-features=['scale-monitor-framebuffer', 'xwayland-native-scaling']
 [org/gnome/desktop/wm/preferences]
-button-layout='appmenu:minimize,maximize,close'
+button-layout='${CHROMAKOD_BUTTON_LAYOUT:-appmenu:minimize,maximize,close}'
 SETTINGS
     export GSETTINGS_BACKEND=keyfile MUTTER_DEBUG_DUMMY_MODE_SPECS=$size
+    export MUTTER_DEBUG_DUMMY_MONITOR_SCALES=$scale XDG_CURRENT_DESKTOP=GNOME
     start_session_bus
     mutter --nested --wayland --wayland-display="$WAYLAND_DISPLAY" --sm-disable \
         >"$work/mutter.log" 2>&1 &
@@ -141,6 +153,16 @@ SETTINGS
     XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
     export XAUTHORITY
     await "mutter's Xwayland" manager_running
+    start_settings_portal
+}
+
+# mutter holds a box over its window natively from 47 on (xdg_wm_dialog_v1), where the Qt the
+# tests were built with ($CHROMAKOD_QT_VERSION) marks its boxes so, from 6.8 on.
+mutter_holds_dialogs() {
+    local mutter
+    mutter=$(mutter --version | grep -o '[0-9][0-9]*\.[0-9]*' | head -n 1)
+    [[ ${mutter%%.*} -ge 47 ]] &&
+        printf '6.8\n%s\n' "${CHROMAKOD_QT_VERSION:-0}" | sort -C -V
 }
 
 # KWin nested on Xvfb with Xwayland, and Breeze's title bars where kwin-style-breeze is
@@ -210,7 +232,9 @@ run_logging_protocol() {
     export CHROMAKOD_WAYLAND_LOG="$work/wayland.log"
     status=0
     WAYLAND_DEBUG=client "$@" 2>"$CHROMAKOD_WAYLAND_LOG" || status=$?
-    grep -av '^\[ *[0-9]*\.[0-9]*\]' "$CHROMAKOD_WAYLAND_LOG" >&2 || true
+    # A protocol line starts with a time in brackets (seconds, or from libwayland 1.26 the wall
+    # clock) and names an object as interface@id (1.21) or interface#id (1.23 on).
+    grep -avE '^\[[^]]*\] .*[@#][0-9]+\.' "$CHROMAKOD_WAYLAND_LOG" >&2 || true
     exit_reporting "$log" "$status"
 }
 
@@ -229,6 +253,9 @@ mutter-wayland)
     if [[ -n ${CHROMAKOD_USER_PLATFORM:-} ]]; then
         export QT_QPA_PLATFORM=$CHROMAKOD_USER_PLATFORM
         export CHROMAKOD_EXPECTED_PLATFORM=$CHROMAKOD_USER_PLATFORM
+    elif mutter_holds_dialogs; then
+        export CHROMAKOD_EXPECTED_PLATFORM=wayland
+        run_logging_protocol "$work/mutter.log" "$@"
     else
         export CHROMAKOD_EXPECTED_PLATFORM=xcb
     fi

@@ -219,9 +219,10 @@ TToplevels ToplevelsInLog() {
     if (!log.open(QIODevice::ReadOnly)) {
         return toplevels;
     }
-    static const QRegularExpression made(QStringLiteral("new id xdg_toplevel@(\\d+)"));
-    static const QRegularExpression parent(
-        QStringLiteral("-> xdg_toplevel@(\\d+)\\.set_parent\\((?:xdg_toplevel@(\\d+)|nil)\\)"));
+    // libwayland 1.21 names an object interface@id, 1.23 and later interface#id.
+    static const QRegularExpression made(QStringLiteral("new id xdg_toplevel[@#](\\d+)"));
+    static const QRegularExpression parent(QStringLiteral(
+        "-> xdg_toplevel[@#](\\d+)\\.set_parent\\((?:xdg_toplevel[@#](\\d+)|nil)\\)"));
     while (!log.atEnd()) {
         const QString line = QString::fromUtf8(log.readLine());
         if (const QRegularExpressionMatch match = made.match(line); match.hasMatch()) {
@@ -237,26 +238,41 @@ TToplevels ToplevelsInLog() {
     return toplevels;
 }
 
+// Qt draws GNOME's title bars itself for its Wayland windows on a GNOME desktop.
+bool QtDrawsGnomeTitleBars() {
+    return !OnX11() && qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME"));
+}
+
+// The screen of the X display input goes to, as it shows now.
+QImage InputScreen() {
+    QProcess shot;
+    shot.setProcessEnvironment(InputDisplayEnvironment());
+    shot.start(QStringLiteral("import"), {"-window", "root", "png:-"});
+    if (!shot.waitForFinished()) {
+        return {};
+    }
+    return QImage::fromData(shot.readAllStandardOutput(), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 // Where a window's point `inside` shows on the screen of the X display input goes to: a
 // patch of the window's own picture around it, searched for in a screenshot. A compositor
 // that places windows itself tells the program nothing of where they are.
 std::optional<QPoint> LocateOnScreen(QWidget* window, QPoint inside) {
     constexpr int Half = 12;
-    constexpr int Tolerance = 3;
+    // mutter 48 softens the edges of letters of the buffers Qt draws with its own title bar by
+    // up to 20 levels (flat colours come through as drawn).
+    const int Tolerance = QtDrawsGnomeTitleBars() ? 24 : 3;
     // In the screen's pixels, as the window's picture comes at its device pixel ratio.
     const QImage patch = window->grab(QRect(inside - QPoint(Half, Half), QSize(2 * Half, 2 * Half)))
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
     const int patchHalf = patch.width() / 2;
-    QProcess shot;
-    shot.setProcessEnvironment(InputDisplayEnvironment());
-    shot.start(QStringLiteral("import"), {"-window", "root", "png:-"});
-    if (!shot.waitForFinished() || patch.isNull()) {
+    const QImage screen = InputScreen();
+    if (screen.isNull() || patch.isNull()) {
         return std::nullopt;
     }
-    const QImage screen =
-        QImage::fromData(shot.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
-    auto near = [](QRgb a, QRgb b) {
+    auto near = [Tolerance](QRgb a, QRgb b) {
         return std::abs(qRed(a) - qRed(b)) <= Tolerance &&
                std::abs(qGreen(a) - qGreen(b)) <= Tolerance &&
                std::abs(qBlue(a) - qBlue(b)) <= Tolerance;
@@ -374,6 +390,29 @@ QStringList ExpectedTitleBarButtons(const QString& what) {
         return {};
     }
     return {QStringLiteral("close")};
+}
+
+// The buttons of Qt's own GNOME title bar over a window's client area on the screen, counted:
+// each is a disc of the title bar's light grey (active or not), a run of it at least half a
+// disc wide along some row of the title bar, where the caption's letters make short runs only.
+int GnomeTitleBarButtonCount(const QImage& screen, const QRect& client, qreal ratio) {
+    constexpr int TitleBarHeight = 48;
+    constexpr int DiscRun = 12;
+    const QList<QRgb> discGreys = {qRgb(0xeb, 0xeb, 0xeb), qRgb(0xf0, 0xf0, 0xf0)};
+    int most = 0;
+    for (int y = std::max(0, client.top() - int(TitleBarHeight * ratio)); y < client.top(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        int count = 0;
+        int run = 0;
+        for (int x = std::max(0, client.left()); x <= client.right() && x < screen.width(); ++x) {
+            run = discGreys.contains(row[x] | 0xff000000u) ? run + 1 : 0;
+            if (run == int(DiscRun * ratio)) {
+                ++count;
+            }
+        }
+        most = std::max(most, count);
+    }
+    return most;
 }
 
 // ---- Checks common to every window -------------------------------------------------------
@@ -498,6 +537,33 @@ class TDesktopChecks {
 
     // The buttons the desktop's title bar offers, where the program can read them back.
     void CheckTitleBarButtons(QWidget* window, const QString& what) {
+        if (QtDrawsGnomeTitleBars() && TakesInput()) {
+            const QPoint inside =
+                window == frmMain ? MainWindowLandmark() : DefaultButtonPoint(window);
+            // A compositor under load may show the window's newest frame a moment late.
+            std::optional<QRect> client = ClientOnScreen(window, inside);
+            for (int retry = 0; !client && retry < 3; ++retry) {
+                Settle();
+                client = ClientOnScreen(window, inside);
+            }
+            Expect(client.has_value(), what, QStringLiteral("not found on screen"));
+            // Of the buttons the window offers, those the desktop's layout shows.
+            const QString layout = qEnvironmentVariable("CHROMAKOD_BUTTON_LAYOUT",
+                                                        QStringLiteral("minimize,maximize,close"));
+            const QStringList offered = ExpectedTitleBarButtons(what);
+            const int expected = int(offered.contains(QStringLiteral("minimise")) &&
+                                     layout.contains(QLatin1String("minimize"))) +
+                                 int(offered.contains(QStringLiteral("close")) &&
+                                     layout.contains(QLatin1String("close")));
+            const int buttons = client ? GnomeTitleBarButtonCount(InputScreen(), *client,
+                                                                  window->devicePixelRatio())
+                                       : expected;
+            Expect(buttons == expected, what,
+                   QStringLiteral("Qt's title bar shows %1 buttons, not %2")
+                       .arg(buttons)
+                       .arg(expected));
+            return;
+        }
         if (!MutterDrawsTitleBars()) {
             return;
         }
@@ -816,6 +882,18 @@ class DesktopTest : public QObject {
         QCOMPARE(QGuiApplication::platformName(), expected);
     }
 
+    // At the scale the desktop runs at ($CHROMAKOD_SCALE), the main window is drawn at the
+    // screen's resolution: Qt's buffer has the screen's pixels, not a picture the compositor
+    // enlarges (blurred at fractions such as 150 %).
+    void drawnAtScreenScale() {
+        if (!qEnvironmentVariableIsSet("CHROMAKOD_SCALE")) {
+            QSKIP("the desktop runner names no scale");
+        }
+        const qreal scale = qEnvironmentVariable("CHROMAKOD_SCALE").toDouble();
+        QCOMPARE(frmMain->windowHandle()->devicePixelRatio(), scale);
+        X11Screenshot(QStringLiteral("main window at %1").arg(scale));
+    }
+
     void mainWindow() {
         // Scaled, the window is taller than the test's screen: placed, it must keep its title
         // bar on the screen.
@@ -826,6 +904,13 @@ class DesktopTest : public QObject {
         checks.CheckIdentity(frmMain, QStringLiteral("main window"), true);
         checks.CheckCentred(frmMain, QStringLiteral("main window"));
         checks.CheckTitleBarButtons(frmMain, QStringLiteral("main window"));
+        // A compositor that follows the requests moves a window it can't enlarge to the
+        // screen's corner; withdrawn, they must leave the window where the desktop placed it.
+        const bool seen = !OnX11() && TakesInput();
+        const std::optional<QRect> placed =
+            seen ? ClientOnScreen(frmMain, MainWindowLandmark()) : std::nullopt;
+        checks.Expect(!seen || placed.has_value(), QStringLiteral("main window"),
+                      QStringLiteral("not found on screen"));
         checks.RequestMaximise(frmMain, QStringLiteral("main window"));
         if (!OnX11()) {
             // A full-screen request is followed the same way on Wayland.
@@ -834,6 +919,15 @@ class DesktopTest : public QObject {
             Settle();
             checks.Expect(frmMain->size() == size, QStringLiteral("main window"),
                           QStringLiteral("size changed after a full-screen request"));
+        }
+        if (placed) {
+            const std::optional<QRect> after = ClientOnScreen(frmMain, MainWindowLandmark());
+            checks.Expect(after == placed, QStringLiteral("main window"),
+                          QStringLiteral("at %1 after the maximise and full-screen requests, at "
+                                         "%2 before")
+                              .arg(after ? TDesktopChecks::Describe(*after)
+                                         : QStringLiteral("no place on screen"),
+                                   TDesktopChecks::Describe(*placed)));
         }
         VerifyNoProblems();
     }

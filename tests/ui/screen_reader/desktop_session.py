@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Chromakod developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A private desktop for screen-reader tests: an X server, a session bus, the accessibility
-bus, and on request a window manager, a speech server that writes what it would say into a
-file, and Orca. Everything runs under a private home and runtime folder and is ended by the
-process id it was started with."""
+"""A private desktop for screen-reader tests, in the Russian locale a Russian player has: an X
+server, a session bus, the accessibility bus, and on request a window manager, a speech server
+that speaks with espeak-ng's voice for the language asked and writes what it said into a file,
+and Orca. Everything runs under a private home and runtime folder and is ended by the process
+id it was started with."""
 
 import os
 import shutil
@@ -11,6 +12,8 @@ import signal
 import subprocess
 import tempfile
 import time
+
+LOCALE = "ru_RU.UTF-8"
 
 # How long any one step of the desktop may take to come up before the test gives up.
 START_TIMEOUT = 30.0
@@ -23,10 +26,16 @@ LogLevel 1
 Timeout 0
 """
 
-# The generic module runs this command for every message; $DATA is the text, already quoted
-# for the shell by the module.
+# The generic module runs this command for every message, putting in the text for $DATA (quoted
+# for the shell by the module) and what the languages and voices below make of the message's
+# language for $LANGUAGE and $VOICE, each at its first place only. The text is written down at
+# once and espeak-ng speaks it beside the next messages, as a sound card would take it; a voice
+# espeak-ng could not speak with is written down as failed.
 CAPTURE_MODULE_CONF = """\
-GenericExecuteSynth "printf '%s\\\\n' \\'$DATA\\' >> {speech_file}"
+GenericExecuteSynth "text=\\'$DATA\\' voice=$VOICE language=$LANGUAGE; \
+printf '%s\\\\n' \\"$text\\" >> {speech_file}; \
+{{ espeak-ng -v \\"$voice\\" --stdout \\"$text\\" >/dev/null || voice=failed; \
+printf '%s %s\\\\n' \\"$language\\" \\"$voice\\" >> {voice_file}; }} &"
 GenericDefaultCharset "utf-8"
 GenericMaxChunkLength 100000
 GenericStripPunctChars ""
@@ -92,6 +101,7 @@ class DesktopSession:
         self.processes = []
         self.env = self._private_env()
         self.speech_file = os.path.join(self.root, "speech.txt")
+        self.voice_file = os.path.join(self.root, "voices.txt")
         self.orca_debug_file = os.path.join(self.root, "orca-debug.txt")
 
     # --- set-up -------------------------------------------------------------------------
@@ -99,7 +109,7 @@ class DesktopSession:
     def _private_env(self):
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("DBUS_", "AT_SPI", "XDG_", "WAYLAND", "QT_", "DISPLAY",
-                                    "SPEECHD"))}
+                                    "SPEECHD", "LANG", "LC_", "LOCPATH"))}
         for name in ("home", "config", "runtime", "cache", "data"):
             os.makedirs(os.path.join(self.root, name), mode=0o700)
         env.update({
@@ -108,8 +118,9 @@ class DesktopSession:
             "XDG_RUNTIME_DIR": os.path.join(self.root, "runtime"),
             "XDG_CACHE_HOME": os.path.join(self.root, "cache"),
             "XDG_DATA_HOME": os.path.join(self.root, "data"),
-            "LANG": "C.UTF-8",
-            "LC_ALL": "C.UTF-8",
+            "LANG": LOCALE,
+            "LC_ALL": LOCALE,
+            "LOCPATH": os.path.join(self.root, "locale"),
             "NO_AT_BRIDGE": "0",
             "GTK_MODULES": "",
         })
@@ -139,6 +150,17 @@ class DesktopSession:
         path = os.path.join(self.root, os.path.basename(process.args[0]) + ".log")
         with open(path, errors="replace") as f:
             return f.read()[-2000:]
+
+    def make_locale(self):
+        """Compiles the Russian locale into the session's own folder, which LOCPATH names, so
+        the test needs no locale installed system-wide."""
+        os.makedirs(self.env["LOCPATH"])
+        result = subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
+                                 os.path.join(self.env["LOCPATH"], LOCALE)],
+                                capture_output=True, text=True)
+        if result.returncode != 0:
+            raise DesktopError("localedef could not make %s (package locales):\n%s"
+                               % (LOCALE, result.stdout + result.stderr))
 
     def start_x(self):
         read_end, write_end = os.pipe()
@@ -190,11 +212,13 @@ class DesktopSession:
         with open(os.path.join(conf, "speechd.conf"), "w") as f:
             f.write(SPEECHD_CONF)
         with open(os.path.join(conf, "modules", "capture.conf"), "w") as f:
-            f.write(CAPTURE_MODULE_CONF.format(speech_file=self.speech_file))
+            f.write(CAPTURE_MODULE_CONF.format(speech_file=self.speech_file,
+                                               voice_file=self.voice_file))
         # libao must not look for a sound card: its null driver swallows the sound.
         with open(os.path.join(self.env["HOME"], ".libao"), "w") as f:
             f.write("default_driver=null\n")
         open(self.speech_file, "w").close()
+        open(self.voice_file, "w").close()
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher",
                               "speechd.sock")
         self._spawn(["speech-dispatcher", "--run-single", "-C", conf, "-t", "0",
@@ -215,6 +239,7 @@ class DesktopSession:
 
     def start(self, window_manager=True, orca=True):
         try:
+            self.make_locale()
             self.start_x()
             self.start_session_bus()
             self.start_accessibility_bus()
@@ -240,6 +265,11 @@ class DesktopSession:
 
     def speech(self):
         with open(self.speech_file, encoding="utf-8", errors="replace") as f:
+            return [line.rstrip("\n") for line in f]
+
+    def voices(self):
+        """The language and voice of each message spoken, as the speech module was given them."""
+        with open(self.voice_file, encoding="utf-8", errors="replace") as f:
             return [line.rstrip("\n") for line in f]
 
     # --- input ----------------------------------------------------------------------------

@@ -136,7 +136,7 @@ class BlindPlayer:
 
 def start_game(player, program):
     """Starts the program once Orca is up, and waits until Orca has presented its window."""
-    player.listen(until="Screen reader on")
+    player.listen(until="Чтение с экрана включено")
     player.session.launch([program])
     player.listen(until="Хромакод")
 
@@ -209,6 +209,11 @@ def play(program, whole_game, keep):
             raise GameFailure("the game did not end after six rows")
         if whole_game and "Секрет компьютера: " not in joined(session.speech()):
             raise GameFailure("the computer's secret was never spoken")
+        # Everything Orca said reached espeak-ng as Russian, as it does for a Russian player.
+        voices = sorted(set(session.voices()))
+        if voices != ["ru ru"]:
+            raise GameFailure("speech went out with the languages and voices %s, not Russian "
+                              "alone" % voices)
         print("\n".join(session.speech()))
     finally:
         if keep:

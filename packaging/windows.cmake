@@ -103,29 +103,101 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_URL_INFO_ABOUT "https://github.com/chromakod/chromakod")
 
 # The installer's pictures, from the game's own art: its icon over the board's wood on the
-# welcome and finish pages (164 x 314, the size NSIS gives that picture), and on the white band
-# at the top of the other pages (150 x 57).
+# welcome and finish pages (164 x 314 at 100 %, the size NSIS gives that picture), and on the
+# white band at the top of the other pages (150 x 57). The installer is DPI-aware, so Windows
+# draws it at the screen's scale instead of stretching it as a picture; each picture is made for
+# every scale from 100 to 200 % in steps of 25, and the installer picks the one for the screen.
 find_program(CHROMAKOD_CONVERT convert)
 if(NOT CHROMAKOD_CONVERT)
     message(FATAL_ERROR "convert not found: install Debian's imagemagick package to make the "
         "installer's pictures")
 endif()
 set(art ${PROJECT_SOURCE_DIR}/resources)
-set(installer_welcome ${CMAKE_BINARY_DIR}/installer-art/welcome.bmp)
-set(installer_header ${CMAKE_BINARY_DIR}/installer-art/header.bmp)
-add_custom_command(OUTPUT ${installer_welcome} ${installer_header}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/installer-art
-    COMMAND ${CHROMAKOD_CONVERT} ${art}/board.jpg -resize 164x314! -virtual-pixel edge
-        -blur 0x8 ${art}/icon-128.png -gravity north -geometry +0+48 -composite
-        -font ${TAHOMA_DIR}/tahomabd.ttf -pointsize 17 -fill white -annotate +0+196
-        ${CHROMAKOD_TITLE} -type TrueColor BMP3:${installer_welcome}
-    COMMAND ${CHROMAKOD_CONVERT} -size 150x57 xc:white ${art}/icon-48.png -gravity east
-        -geometry +8+0 -composite -type TrueColor BMP3:${installer_header}
-    DEPENDS ${art}/board.jpg ${art}/icon-128.png ${art}/icon-48.png VERBATIM)
-add_custom_target(chromakod_installer_art ALL DEPENDS ${installer_welcome} ${installer_header})
-set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${installer_welcome})
-set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${installer_welcome})
-set(CPACK_NSIS_MUI_HEADERIMAGE ${installer_header})
+set(installer_art ${CMAKE_BINARY_DIR}/installer-art)
+set(installer_densities 96 120 144 168 192)
+set(installer_pictures)
+# The icon drawn from the nearest file at least as large, so that it is only ever made smaller.
+function(chromakod_icon_for size out)
+    foreach(made 48 64 128 256)
+        if(made GREATER_EQUAL size OR made EQUAL 256)
+            set(${out} ${art}/icon-${made}.png PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+endfunction()
+# Lengths at 100 %, rounded to whole pixels at DPI.
+macro(chromakod_at dpi)
+    set(scaled)
+    foreach(length ${ARGN})
+        math(EXPR length "(${length} * ${dpi} + 48) / 96")
+        list(APPEND scaled ${length})
+    endforeach()
+endmacro()
+foreach(dpi IN LISTS installer_densities)
+    chromakod_at(${dpi} 164 314 8 128 48 17 196 150 57 48 8)
+    list(POP_FRONT scaled width height blur icon icon_top text_size text_top
+        header_width header_height header_icon header_margin)
+    chromakod_icon_for(${icon} welcome_icon)
+    chromakod_icon_for(${header_icon} band_icon)
+    set(welcome ${installer_art}/welcome-${dpi}.bmp)
+    set(header ${installer_art}/header-${dpi}.bmp)
+    add_custom_command(OUTPUT ${welcome} ${header}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${installer_art}
+        COMMAND ${CHROMAKOD_CONVERT} ${art}/board.jpg -resize ${width}x${height}!
+            -virtual-pixel edge -blur 0x${blur} ( ${welcome_icon} -resize ${icon}x${icon} )
+            -gravity north -geometry +0+${icon_top} -composite
+            -font ${TAHOMA_DIR}/tahomabd.ttf -pointsize ${text_size} -fill white
+            -annotate +0+${text_top} ${CHROMAKOD_TITLE} -type TrueColor BMP3:${welcome}
+        COMMAND ${CHROMAKOD_CONVERT} -size ${header_width}x${header_height} xc:white
+            ( ${band_icon} -resize ${header_icon}x${header_icon} ) -gravity east
+            -geometry +${header_margin}+0 -composite -type TrueColor BMP3:${header}
+        DEPENDS ${art}/board.jpg ${welcome_icon} ${band_icon} VERBATIM)
+    list(APPEND installer_pictures ${welcome} ${header})
+endforeach()
+add_custom_target(chromakod_installer_art ALL DEPENDS ${installer_pictures})
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${installer_art}/welcome-96.bmp)
+set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${installer_art}/welcome-96.bmp)
+set(CPACK_NSIS_MUI_HEADERIMAGE ${installer_art}/header-96.bmp)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+
+# The pictures for the screen's scale, put where NSIS's pages load theirs from once the window
+# exists: the smallest made at least as tall as the welcome page's picture is there (its 193
+# dialog units, which grow with the dialog's font), else the tallest; NSIS fits it to its
+# place, which makes it at most a few pixels smaller. The header's is loaded again, since NSIS
+# has already shown its own.
+set(density_pictures "!include LogicLib.nsh\n")
+foreach(un "" un.)
+    string(APPEND density_pictures "Function ${un}chromakod.PicturesForDensity
+  Push $0
+  Push $1
+  System::Call '*(i0,i0,i109,i193)p.r0'
+  System::Call 'user32::MapDialogRect(p$HWNDPARENT,pr0)'
+  System::Call '*$0(i,i,i,i.r1)'
+  System::Free $0
+")
+    set(keyword If)
+    foreach(dpi IN LISTS installer_densities)
+        chromakod_at(${dpi} 314)
+        if(dpi EQUAL 192)
+            string(APPEND density_pictures "  \${Else}\n")
+        else()
+            string(APPEND density_pictures "  \${${keyword}} $1 <= ${scaled}\n")
+            set(keyword ElseIf)
+        endif()
+        if(un STREQUAL "")
+            string(APPEND density_pictures
+                "    File \"/oname=$PLUGINSDIR\\modern-wizard.bmp\" \"${installer_art}/welcome-${dpi}.bmp\"\n")
+        endif()
+        string(APPEND density_pictures
+            "    File \"/oname=$PLUGINSDIR\\modern-header.bmp\" \"${installer_art}/header-${dpi}.bmp\"\n")
+    endforeach()
+    string(APPEND density_pictures "  \${EndIf}
+  SetBrandingImage /IMGID=1046 /RESIZETOFIT \"$PLUGINSDIR\\modern-header.bmp\"
+  Pop $1
+  Pop $0
+FunctionEnd
+")
+endforeach()
 
 # NSIS's Russian leaves the name undeclined and unquoted ("Установка Хромакод"), mixes quotation
 # marks and writes "ее": the installer's own words, set after the language.
@@ -190,6 +262,17 @@ set(licence_page "\
 set(finish_run "\
   !define MUI_FINISHPAGE_RUN \"$INSTDIR\\chromakod.exe\"
   !define MUI_FINISHPAGE_RUN_TEXT \"Запустить ${CHROMAKOD_TITLE}\"")
+# NSIS runs the uninstaller from a copy in a folder of its own in Temp, which can delete neither
+# itself nor that folder while it runs, and asks Windows to remove both at the next restart: the
+# folder first, while the copy is still in it, so the folder stayed. Asked once more, after the
+# copy, the folder goes too. (Without administrator rights Windows refuses both.) Nothing asks
+# for a restart for it.
+set(temp_folder_too "\
+  StrLen $0 \"$TEMP\\~nsu\"
+  StrCpy $1 \"$EXEDIR\" $0
+  StrCmp $1 \"$TEMP\\~nsu\" 0 +3
+    RMDir /REBOOTOK \"$EXEDIR\"
+    SetRebootFlag false")
 set(vendor_key "Software\\@CPACK_PACKAGE_VENDOR@")
 set(program_key "${vendor_key}\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@")
 # (No item of this list may hold a semicolon.)
@@ -220,9 +303,9 @@ set(per_user_changes
     "\"@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?\""
     "\"${game_nominative} уже установлена.$\\n$\\nУдалить прежнюю версию перед установкой новой?\""
     "\"Uninstall failed.\"" "\"Не удалось удалить прежнюю версию.\""
-    # No empty vendor key is left behind.
+    # No empty vendor key is left behind, nor the uninstaller's folder in Temp (below).
     "DeleteRegKey /ifempty SHCTX \"${program_key}\""
-    "DeleteRegKey /ifempty SHCTX \"${program_key}\"\n  DeleteRegKey /ifempty SHCTX \"${vendor_key}\"")
+    "DeleteRegKey /ifempty SHCTX \"${program_key}\"\n  DeleteRegKey /ifempty SHCTX \"${vendor_key}\"\n${temp_folder_too}")
 while(per_user_changes)
     list(POP_FRONT per_user_changes from to)
     string(FIND "${nsis_template}" "${from}" found)
@@ -233,7 +316,10 @@ while(per_user_changes)
 endwhile()
 string(REGEX REPLACE "\n *!insertmacro MUI_LANGUAGE \"[^\"]+\"[^\n]*" "" nsis_template
     "${nsis_template}")
-string(REPLACE "CHROMAKOD_ONLY_LANGUAGE" "!insertmacro MUI_LANGUAGE \"Russian\"\n${own_strings}"
+string(REPLACE "CHROMAKOD_ONLY_LANGUAGE" "\
+  !define MUI_CUSTOMFUNCTION_GUIINIT chromakod.PicturesForDensity
+  !define MUI_CUSTOMFUNCTION_UNGUIINIT un.chromakod.PicturesForDensity
+  !insertmacro MUI_LANGUAGE \"Russian\"\n${own_strings}${density_pictures}"
     nsis_template "${nsis_template}")
 string(ASCII 239 187 191 byte_order_mark)
 string(REGEX REPLACE "^${byte_order_mark}" "" nsis_template "${nsis_template}")

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs what building and running the game needs and is missing, builds the game alone (no
-# tests, benchmarks or developer tools) in build-play/, and starts it. Run again, it installs
-# and rebuilds nothing.
+# tests, benchmarks or developer tools) in build-play/, and starts it (not with --build-only).
+# Run again, it installs and rebuilds nothing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 mapfile -t packages < <(grep -v '^#' "$root/tools/packages-build.txt")
@@ -16,4 +16,5 @@ fi
 cmake -S "$root" -B "$root/build-play" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$root/build-play" --parallel
+[[ ${1:-} == --build-only ]] && exit 0
 exec "$root/build-play/src/app/chromakod"

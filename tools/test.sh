@@ -6,10 +6,11 @@
 # build's tests, then the same program and tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/), the rules, decoder and window tests under valgrind's
 # memcheck (build-valgrind/), the JPEG decoder under libFuzzer for a minute (build-fuzz/), and
-# the Windows build with its tests under wine (build-windows/).
+# the Windows build with its tests under wine (build-windows/), and play.sh's build and the
+# Release stage in a fresh Debian 13 system (tools/release-root.sh).
 # Every stage runs even when an earlier one fails; the script fails if any did. Stage names on
-# the command line run only those stages: release, sanitizers, memcheck, fuzzing, windows
-# (memcheck runs the Release build's programs, so it needs release).
+# the command line run only those stages: release, sanitizers, memcheck, fuzzing, windows,
+# debian13 (memcheck runs the Release build's programs, so it needs release).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 mapfile -t build_packages < <(grep -v '^#' "$root/tools/packages-build.txt")
@@ -79,7 +80,7 @@ memcheck() {
 
 fuzz() {
     cmake -S "$root/tests/fuzz" -B "$root/build-fuzz" -G Ninja \
-        -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null &&
+        -DCMAKE_CXX_COMPILER=clang++ >/dev/null &&
         cmake --build "$root/build-fuzz" &&
         ctest --test-dir "$root/build-fuzz" --output-on-failure -LE slow
 }
@@ -91,6 +92,10 @@ windows() {
         ctest --preset windows --parallel "$jobs")
 }
 
+# The Debian 13 stage takes longest and needs a core for a while only now and then (downloads,
+# dpkg), so it starts first and runs beside all the others.
+chosen debian13 && start_in_background "Debian 13 (trixie): play.sh's build, Release build and tests" \
+    "$root/tools/release-root.sh" trixie
 chosen release && stage "Release build and tests" release
 chosen sanitizers && stage "sanitizer build and tests" sanitizers
 

@@ -5,18 +5,18 @@
 # The installer, run silently as a user would run it: it asks for no administrator rights,
 # puts the game under the user's own programs folder with its Start menu entry and an
 # uninstaller, registers that uninstaller for the user, and the uninstaller takes it all away,
-# its registry keys included. The installer says what it is in its version information.
+# its registry keys included, and after a restart of Windows its own folder in Temp. The
+# installer says what it is in its version information. In a prefix of its own, which the
+# restart does not take from other tests.
 #   installer.sh SESSION_DIR INSTALLER.exe
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 session=$1
 installer=$2
 # shellcheck source=/dev/null
 source "$session/env"
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
+# shellcheck source=own-prefix.sh
+source "$here/own-prefix.sh"
 
 grep -q 'level="asInvoker"' "$installer" || fail "the installer asks for administrator rights"
 
@@ -62,6 +62,11 @@ for _ in $(seq 300); do
         fi
         # It knows it runs on Windows NT: no path set in a DOS start-up file.
         [[ ! -e $WINEPREFIX/drive_c/autoexec.bat ]] || fail "the uninstaller wrote C:\autoexec.bat"
+        # It ran from a copy in a folder of its own in Temp, which Windows removes on restart.
+        wineboot --restart </dev/null >/dev/null 2>&1
+        left=$(find "$user_dir/Temp" "$user_dir/AppData/Local/Temp" -maxdepth 1 -name '~nsu*.tmp' \
+            2>/dev/null) || true
+        [[ -z $left ]] || fail "the uninstaller left in Temp after a restart: $left"
         echo "installed in $install_dir and removed again"
         exit 0
     fi

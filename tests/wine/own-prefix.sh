@@ -31,3 +31,19 @@ window_titled() {
     done
     return 1
 }
+
+# Grabs window $1 as the screen shows it into $2, once two grabs in a row agree: it is drawn.
+settled_grab() {
+    local previous=$work/previous.png current=$work/current.png
+    import -window "$1" "$previous"
+    for _ in $(seq 100); do
+        sleep 0.1
+        import -window "$1" "$current"
+        if cmp -s <(convert "$previous" rgb:-) <(convert "$current" rgb:-); then
+            cp "$current" "$2"
+            return
+        fi
+        mv "$current" "$previous"
+    done
+    fail "window $1 kept changing"
+}

@@ -27,31 +27,15 @@ wineserver --kill
 wine "$program" </dev/null >"$work/game.log" 2>&1 &
 window=$(window_titled '^Хромакод$') || fail "no window titled Хромакод: $(cat "$work/game.log")"
 
-# The window is grabbed as the screen shows it, once two grabs in a row agree: it is drawn.
-settled_grab() {
-    local previous=$work/previous.png current=$work/current.png
-    import -window "$window" "$previous"
-    for _ in $(seq 100); do
-        sleep 0.1
-        import -window "$window" "$current"
-        if cmp -s <(convert "$previous" rgb:-) <(convert "$current" rgb:-); then
-            cp "$current" "$1"
-            return
-        fi
-        mv "$current" "$previous"
-    done
-    fail "the window kept changing"
-}
-
 # The main window's client area alone is 554 pixels wide at 100 %.
 mkdir -p "$(dirname "$screenshot")"
-settled_grab "$screenshot"
+settled_grab "$window" "$screenshot"
 width=$(identify -format %w "$screenshot")
 ((width * 96 >= 554 * dpi)) || fail "the window is $width pixels wide: not drawn at $dpi dpi"
 "$here/find_seams.py" "$screenshot" || fail "a seam at $dpi dpi on the first showing"
 
 xdotool windowminimize --sync "$window"
 xdotool windowmap --sync "$window"
-settled_grab "$work/restored.png"
+settled_grab "$window" "$work/restored.png"
 "$here/find_seams.py" "$work/restored.png" || fail "a seam at $dpi dpi after a restore"
 echo "no seam at $dpi dpi, $width pixels wide: $screenshot"

@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the committed HEAD of this checkout as play.sh does and runs the Release stage of
+# test.sh in a fresh Debian system of another release (argument: its code name, e.g. trixie),
+# made with debootstrap from the Debian archive this machine's apt uses.
+#
+# The system with the packages of tools/packages-*.txt installed is kept in
+# $CHROMAKOD_ROOT_CACHE (default /var/cache/chromakod), named by the release and a hash of the
+# package lists and of this script, so a change of either makes a new one; the .debs it
+# downloaded are kept beside it for the next one. Each run sees that system through an overlay
+# of its own, thrown away at the end: no run sees what an earlier one left.
+#
+# Everything runs in a mount and PID namespace of its own: its mounts are not seen outside and
+# vanish with the last of its processes, however the script ends. The build and the tests run
+# in a network namespace of their own too, so that their X servers and buses can meet neither
+# the host's displays (abstract sockets belong to the network namespace) nor the network.
+set -euo pipefail
+release=${1:?usage: release-root.sh CODENAME}
+root=$(cd "$(dirname "$0")/.." && pwd)
+self=$root/tools/release-root.sh
+
+# Mounting and chroot take root, as installing does in install-deps.sh.
+if [[ $(id -u) -ne 0 ]]; then
+    exec sudo --preserve-env=CHROMAKOD_ROOT_CACHE "$self" "$@"
+fi
+# unshare leaves signals to the namespace's first process, which as PID 1 ignores those it has
+# no handler for: a stop asked of this script kills unshare, whose death kills the namespace.
+if [[ -z ${CHROMAKOD_ROOT_NAMESPACE:-} ]]; then
+    CHROMAKOD_ROOT_NAMESPACE=1 unshare --mount --propagation private --pid --kill-child \
+        --mount-proc "$self" "$@" &
+    namespace=$!
+    trap 'kill -KILL "$namespace" 2>/dev/null; exit 143' INT TERM HUP
+    status=0
+    wait "$namespace" || status=$?
+    exit "$status"
+fi
+
+cache=${CHROMAKOD_ROOT_CACHE:-/var/cache/chromakod}
+debs=$cache/debs-$release
+key=$(cat "$self" "$root"/tools/packages-*.txt "$root/tools/install-deps.sh" |
+    sha256sum | cut -c1-16)
+system=$cache/root-$release-$key
+# The build and the tests run as a user of their own, whose number no one on the host has: the
+# host sees the system's processes, and Orca, the screen-reader test's guard and
+# `orca --replace` take every Orca of the same user number for their own.
+builder=6424
+mkdir -p "$cache/runs" "$debs/partial"
+
+# The host's archive and its security archive, as its apt sources name them (one-line and
+# deb822 files alike): the URIs of the host's own release and of its -security suite.
+host_release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+archive_uri() {
+    local suite=$1 sources=()
+    shopt -s nullglob
+    sources=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
+    shopt -u nullglob
+    [[ -e ${sources[0]} ]] || sources=("${sources[@]:1}")
+    awk -v suite="$suite" '
+        function flush() {
+            if (!found && types ~ /(^| )deb( |$)/ && (" " suites " ") ~ (" " suite " ")) {
+                print uri
+                found = 1
+            }
+            types = uri = suites = ""
+        }
+        FNR == 1 { flush() }
+        /^deb / && !found { sub(/\[[^]]*\] */, ""); if ($3 == suite) { print $2; found = 1 } }
+        /^Types:/ { types = $0 }
+        /^URIs:/ { uri = $2 }
+        /^Suites:/ { suites = $0; sub(/^Suites: */, "", suites) }
+        /^[ \t]*$/ { flush() }
+        END { flush() }' "${sources[@]}"
+}
+mirror=$(archive_uri "$host_release")
+security=$(archive_uri "$host_release-security")
+if [[ -z $mirror ]]; then
+    echo "no apt source for $host_release found on this machine" >&2
+    exit 1
+fi
+
+mount_system_parts() {
+    local dir=$1
+    mount -t proc proc "$dir/proc"
+    mount --rbind /sys "$dir/sys"
+    mount --rbind /dev "$dir/dev"
+    mount -t tmpfs -o mode=1777 shm "$dir/dev/shm"
+    mount --bind "$debs" "$dir/var/cache/apt/archives"
+}
+
+make_system() {
+    local new=$system.new started=$SECONDS
+    rm -rf --one-file-system "$new"
+    echo "making the $release system in $system"
+    debootstrap --variant=minbase --cache-dir="$debs" "$release" "$new" "$mirror" >"$new.log" 2>&1 ||
+        { tail -n 50 "$new.log"; return 1; }
+    rm -f "$new/etc/apt/sources.list"
+    {
+        printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' \
+            "$mirror" "$release" "$release"
+        printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n'
+        if [[ -n $security ]]; then
+            printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\n' \
+                "$security" "$release"
+            printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n'
+        fi
+    } >"$new/etc/apt/sources.list.d/debian.sources"
+    # No service starts in a system that is only being filled, and dpkg need not wait for
+    # the disk: a system cut short is made again.
+    printf '#!/bin/sh\nexit 101\n' >"$new/usr/sbin/policy-rc.d"
+    chmod +x "$new/usr/sbin/policy-rc.d"
+    echo force-unsafe-io >"$new/etc/dpkg/dpkg.cfg.d/unsafe-io"
+    # Nothing here looks a manual page up by its index, which man-db would remake after every
+    # package.
+    echo 'man-db man-db/auto-update boolean false' | chroot "$new" debconf-set-selections
+    cp /etc/resolv.conf "$new/etc/resolv.conf"
+    mkdir -p "$new/tmp/lists"
+    cp "$root"/tools/packages-*.txt "$root/tools/install-deps.sh" "$new/tmp/lists/"
+    (
+        mount_system_parts "$new"
+        # play.sh adds Qt's Wayland plugin in a Wayland session; the test list has it anyway.
+        # The .debs that can no longer be downloaded go, so the archive stays one release big.
+        chroot "$new" /bin/bash -c 'cd /tmp/lists &&
+            ./install-deps.sh $(grep -hv "^#" packages-build.txt packages-test.txt) &&
+            apt-get autoclean -q'
+    ) >>"$new.log" 2>&1 || { tail -n 50 "$new.log"; return 1; }
+    umount -R "$new/proc" "$new/sys" "$new/dev" "$new/var/cache/apt/archives"
+    chroot "$new" useradd --create-home --uid "$builder" --user-group --shell /bin/bash builder
+    rm -rf "$new/tmp/lists" "$new.log"
+    mv "$new" "$system"
+    echo "made the $release system: $((SECONDS - started)) s"
+}
+
+# Making, replacing and removing systems waits until no run uses one; runs share the lock.
+exec 9>"$cache/root-$release.lock"
+flock -x 9
+# What a run killed on its way left behind.
+rm -rf --one-file-system "$cache/runs/$release."*
+if [[ ! -d $system ]]; then
+    for old in "$cache/root-$release-"*; do
+        [[ $old == "$system" || $old == "$cache/root-$release-*" ]] || rm -rf --one-file-system "$old"
+    done
+    make_system
+fi
+flock -s 9
+
+run=$(mktemp -d "$cache/runs/$release.XXXXXX")
+# The overlay is on a file system of its own, so what the removal meets of it is left alone.
+trap 'umount -R -l "$run/merged" 2>/dev/null || true; rm -rf --one-file-system "$run"' EXIT
+mkdir "$run/upper" "$run/work" "$run/merged"
+mount -t overlay overlay -o "lowerdir=$system,upperdir=$run/upper,workdir=$run/work" \
+    "$run/merged"
+mount_system_parts "$run/merged"
+
+# The committed HEAD, as a fresh clone has it.
+clone=$run/merged/home/builder/chromakod
+git clone -q --no-checkout "$root" "$clone"
+git -C "$clone" checkout -q --detach "$(git -C "$root" rev-parse HEAD)"
+chown -R "$builder:$builder" "$clone"
+
+unshare --net /bin/bash -c 'ip link set lo up && exec chroot "$@"' - \
+    --userspec="$builder:$builder" --groups="$builder" "$run/merged" \
+    /usr/bin/env -i HOME=/home/builder USER=builder LOGNAME=builder LANG=C.UTF-8 TERM=dumb \
+    PATH=/usr/local/bin:/usr/bin:/bin \
+    /bin/bash -c 'cd ~/chromakod && ./tools/play.sh --build-only &&
+        echo "play.sh build: $SECONDS s" && ./tools/test.sh release'

@@ -39,8 +39,11 @@ fi
 
 cache=${CHROMAKOD_ROOT_CACHE:-/var/cache/chromakod}
 debs=$cache/debs-$release
-key=$(cat "$self" "$root"/tools/packages-*.txt "$root/tools/install-deps.sh" |
-    sha256sum | cut -c1-16)
+# Testing and unstable change every day: their system is made again each day.
+key=$({
+    cat "$self" "$root"/tools/packages-*.txt "$root/tools/install-deps.sh"
+    [[ $release != "${CHROMAKOD_UNSTABLE_BESIDE:-}" ]] || date +%F
+} | sha256sum | cut -c1-16)
 system=$cache/root-$release-$key
 # The build and the tests run as a user of their own, whose number no one on the host has: the
 # host sees the system's processes, and Orca, the screen-reader test's guard and
@@ -93,7 +96,12 @@ make_system() {
     local new=$system.new started=$SECONDS
     rm -rf --one-file-system "$new"
     echo "making the $release system in $system"
-    debootstrap --variant=minbase --cache-dir="$debs" "$release" "$new" "$mirror" >"$new.log" 2>&1 ||
+    # A debootstrap older than the release knows it by the script of unstable, which testing's
+    # differs from in name only.
+    local script=()
+    [[ -e /usr/share/debootstrap/scripts/$release ]] || script=(/usr/share/debootstrap/scripts/sid)
+    debootstrap --variant=minbase --cache-dir="$debs" "$release" "$new" "$mirror" "${script[@]}" \
+        >"$new.log" 2>&1 ||
         { tail -n 50 "$new.log"; return 1; }
     rm -f "$new/etc/apt/sources.list"
     {
@@ -105,7 +113,23 @@ make_system() {
                 "$security" "$release"
             printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n'
         fi
+        # Testing lacks what has not migrated from unstable (wine, and fonts-wine with it):
+        # unstable serves only what testing has not.
+        if [[ $release == "${CHROMAKOD_UNSTABLE_BESIDE:-}" ]]; then
+            printf '\nTypes: deb\nURIs: %s\nSuites: sid\nComponents: main\n' "$mirror"
+            printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n'
+        fi
     } >"$new/etc/apt/sources.list.d/debian.sources"
+    if [[ $release == "${CHROMAKOD_UNSTABLE_BESIDE:-}" ]]; then
+        printf 'Package: *\nPin: release n=sid\nPin-Priority: 100\n' >"$new/etc/apt/preferences.d/sid"
+    fi
+    # Where this machine's apt reads a fixed snapshot of the archive, past its Release files'
+    # date, the system reads it the same way.
+    local valid_until=
+    eval "$(apt-config shell valid_until Acquire::Check-Valid-Until)"
+    if [[ $valid_until == false ]]; then
+        echo 'Acquire::Check-Valid-Until "false";' >"$new/etc/apt/apt.conf.d/99snapshot"
+    fi
     # No service starts in a system that is only being filled, and dpkg need not wait for
     # the disk: a system cut short is made again.
     printf '#!/bin/sh\nexit 101\n' >"$new/usr/sbin/policy-rc.d"

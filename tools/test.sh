@@ -10,7 +10,9 @@
 # Release stage in a fresh Debian 13 system (tools/release-root.sh).
 # Every stage runs even when an earlier one fails; the script fails if any did. Stage names on
 # the command line run only those stages: release, sanitizers, memcheck, fuzzing, windows,
-# debian13 (memcheck runs the Release build's programs, so it needs release).
+# debian13 (memcheck runs the Release build's programs, so it needs release). The stage
+# debian-testing, the same in Debian testing with unstable beside it for what testing lacks
+# (wine, fonts-wine), runs only when named: testing changes every day.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 mapfile -t build_packages < <(grep -v '^#' "$root/tools/packages-build.txt")
@@ -96,6 +98,10 @@ windows() {
 # dpkg), so it starts first and runs beside all the others.
 chosen debian13 && start_in_background "Debian 13 (trixie): play.sh's build, Release build and tests" \
     "$root/tools/release-root.sh" trixie
+if [[ " ${chosen[*]} " == *" debian-testing "* ]]; then
+    start_in_background "Debian testing (forky): play.sh's build, Release build and tests" \
+        env CHROMAKOD_UNSTABLE_BESIDE=forky "$root/tools/release-root.sh" forky
+fi
 chosen release && stage "Release build and tests" release
 chosen sanitizers && stage "sanitizer build and tests" sanitizers
 

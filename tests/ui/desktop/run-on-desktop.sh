@@ -33,6 +33,12 @@ finish() {
         kill "${started[i]}" 2>/dev/null || true
         wait "${started[i]}" 2>/dev/null || true
     done
+    # The session bus starts the document portal beside the settings portal, and where FUSE
+    # is installed it mounts its folder in the runtime folder.
+    local mount
+    while read -r mount; do
+        fusermount3 -u -z "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null || true
+    done < <(findmnt -r -n -o TARGET | grep -F "$work/" || true)
     rm -rf "$work"
 }
 trap finish EXIT

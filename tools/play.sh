@@ -13,8 +13,10 @@ if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
     packages+=(qt6-wayland)
 fi
 "$root/tools/install-deps.sh" "${packages[@]}"
-cmake -S "$root" -B "$root/build-play" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$root/build-play" --parallel
+# CHROMAKOD_PLAY_BUILD_DIR lets a check of this build share its folder with the test build,
+# which then compiles only what the tests add (the game's flags don't depend on BUILD_TESTING).
+build=${CHROMAKOD_PLAY_BUILD_DIR:-$root/build-play}
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --parallel
 [[ ${1:-} == --build-only ]] && exit 0
-exec "$root/build-play/src/app/chromakod"
+exec "$build/src/app/chromakod"

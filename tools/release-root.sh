@@ -187,5 +187,5 @@ unshare --net /bin/bash -c 'ip link set lo up && exec chroot "$@"' - \
     --userspec="$builder:$builder" --groups="$builder" "$run/merged" \
     /usr/bin/env -i HOME=/home/builder USER=builder LOGNAME=builder LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/bin:/usr/bin:/bin \
-    /bin/bash -c 'cd ~/chromakod && ./tools/play.sh --build-only &&
+    /bin/bash -c 'cd ~/chromakod && CHROMAKOD_PLAY_BUILD_DIR=$PWD/build ./tools/play.sh --build-only &&
         echo "play.sh build: $SECONDS s" && ./tools/test.sh release'

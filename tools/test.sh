@@ -102,14 +102,13 @@ if [[ " ${chosen[*]} " == *" debian-testing "* ]]; then
     start_in_background "Debian testing (forky): play.sh's build, Release build and tests" \
         env CHROMAKOD_UNSTABLE_BESIDE=forky "$root/tools/release-root.sh" forky
 fi
-# The wine tests spend much of their time waiting for wine, so the Windows stage starts early
-# too and fills the cores the other stages leave idle.
-chosen windows && start_in_background "Windows build and tests under wine" windows
 chosen release && stage "Release build and tests" release
 chosen sanitizers && stage "sanitizer build and tests" sanitizers
 
-# Memcheck and the fuzzer go side by side: each keeps about one core busy for a minute or so.
+# Memcheck, the fuzzer and the Windows stage go side by side: the first two each keep about one
+# core busy for a minute or so, and the wine tests spend part of their time waiting for wine.
 chosen fuzzing && start_in_background "fuzzing" fuzz
+chosen windows && start_in_background "Windows build and tests under wine" windows
 chosen memcheck && stage "memcheck" memcheck
 wait_for_background
 

@@ -113,9 +113,9 @@ class TFramedPlacement : public QObject {
 // Exposed, a window shows again what Qt's Wayland backing store last drew, and Qt sends it once
 // more, into whichever of its buffers the compositor has given back. A compositor holds on to
 // the buffers of a window it has minimised (KWin 6.7 marks the window suspended, and Qt takes
-// it as no longer exposed); when it brings the window back, Qt finds none free and sends a
-// fresh, empty one: the window came back black under its title bar. Painted whole after every
-// expose, it shows what it held, in whatever buffer.
+// it as no longer exposed); when it brings the window back with its box, Qt may find none free
+// and send a fresh, empty one: the main window came back black under its title bar. Painted whole
+// after every expose, it shows what it held, in whatever buffer.
 class TRepaintOnExpose : public QObject {
   public:
     // At most one per window.

@@ -23,8 +23,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 #include <functional>
 #include <utility>
 

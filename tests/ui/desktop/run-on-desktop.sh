@@ -135,8 +135,10 @@ start_settings_portal() {
 # that a button a window must not offer would show). At the scale $CHROMAKOD_SCALE names,
 # mutter draws at fractions of a pixel with Debian's features. Up to mutter 49 it runs nested
 # on Xvfb, where input goes in; mutter 50 runs nested no more, and runs headless on a virtual
-# monitor of the size asked for, input going in through its Xwayland (the program there is an
-# X11 client).
+# monitor, input going in through its Xwayland (the program there is an X11 client). The
+# virtual monitor has the size asked for times the scale, so that the desktop is as large at
+# every scale (mutter offers a scale only where it divides the monitor into whole pixels), and
+# the scale is set through mutter's display configuration, as GNOME's display settings do.
 start_mutter() {
     local size=$1 scale=${CHROMAKOD_SCALE:-1}
     local nested=false
@@ -162,7 +164,16 @@ SETTINGS
             >"$work/mutter.log" 2>&1 &
     else
         unset DISPLAY
-        mutter --wayland --headless --virtual-monitor "$size" \
+        # mutter 50's Xwayland passes the input it is sent (XTest) on to the remote-desktop
+        # portal, which holds it back until a person allows remote control; with no such
+        # portal, Xwayland delivers it to its clients itself.
+        mkdir -p "$XDG_CONFIG_HOME/xdg-desktop-portal"
+        printf '[preferred]\ndefault=gnome;gtk;\norg.freedesktop.impl.portal.RemoteDesktop=none\n' \
+            >"$XDG_CONFIG_HOME/xdg-desktop-portal/gnome-portals.conf"
+        local monitor
+        monitor=$(awk -v size="$size" -v scale="$scale" 'BEGIN {
+            split(size, side, "x"); printf "%dx%d", side[1] * scale, side[2] * scale }')
+        mutter --wayland --headless --virtual-monitor "$monitor" \
             --wayland-display="$WAYLAND_DISPLAY" >"$work/mutter.log" 2>&1 &
     fi
     started+=($!)
@@ -173,6 +184,10 @@ SETTINGS
     XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
     export XAUTHORITY
     await "mutter's Xwayland" manager_running
+    if ! $nested && [[ $scale != 1 ]]; then
+        gdctl set --logical-monitor --primary --monitor Meta-0 --scale "$scale" ||
+            { echo "run-on-desktop: mutter refused the scale $scale" >&2 && return 1; }
+    fi
     start_settings_portal
 }
 

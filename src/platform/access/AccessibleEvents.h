@@ -21,7 +21,9 @@ void InstallAccessibleFactoryOnce(QAccessible::InterfaceFactory factory);
 // Reports `object` as having become visible or hidden.
 void NotifyVisibleChanged(QObject* object, bool visible);
 
-// Reports the new accessible name of `object`, with the name itself.
+// Reports the new accessible name of `object`, with the name itself; where `object` has the
+// accessible focus, after a change of its attributes, so that a reader that drops a name too
+// like the one before still reads it.
 void NotifyNameChanged(QObject* object, const QString& name);
 
 // Moves the accessible focus to `object` without touching the keyboard focus, so a screen

@@ -183,9 +183,10 @@ def steps(client, session, program):
         client.expect(node.get_name() == name, "the cache says %r, not %r"
                       % (node.get_name(), name))
     # The first press moves the accessible focus to the cell; the later ones rename the cell
-    # being read.
+    # being read. Qt from 6.8 on reports the new name as well, so it may come twice.
     for node in secret[2:]:
         focused = attributes = False
+        last_name = None
         renamed_focused = 0
         for kind, source, detail, value in client.events:
             if source != node:
@@ -194,7 +195,9 @@ def steps(client, session, program):
                 focused = detail == 1
             elif kind == "object:attributes-changed":
                 attributes = True
-            elif kind == "object:property-change:accessible-name" and isinstance(value, str):
+            elif kind == "object:property-change:accessible-name" and \
+                    isinstance(value, str) and value != last_name:
+                last_name = value
                 client.expect(attributes or not focused,
                               "the cell being read was renamed %r without an attributes change "
                               "first" % value)

@@ -6,9 +6,9 @@
 # test.sh in a fresh Debian system of another release (argument: its code name, e.g. trixie),
 # made with debootstrap from the Debian archive this machine's apt uses.
 #
-# The system with the packages of tools/packages-*.txt installed is kept in
-# $CHROMAKOD_ROOT_CACHE (default /var/cache/chromakod), named by the release and a hash of the
-# package lists and of this script, so a change of either makes a new one; the .debs it
+# The system with the Release stage's packages installed (tools/packages-{build,test}.txt) is
+# kept in $CHROMAKOD_ROOT_CACHE (default /var/cache/chromakod), named by the release and a hash
+# of those lists and of this script, so a change of either makes a new one; the .debs it
 # downloaded are kept beside it for the next one. Each run sees that system through an overlay
 # of its own, thrown away at the end: no run sees what an earlier one left.
 #
@@ -41,7 +41,7 @@ cache=${CHROMAKOD_ROOT_CACHE:-/var/cache/chromakod}
 debs=$cache/debs-$release
 # Testing and unstable change every day: their system is made again each day.
 key=$({
-    cat "$self" "$root"/tools/packages-*.txt "$root/tools/install-deps.sh"
+    cat "$self" "$root"/tools/packages-{build,test}.txt "$root/tools/install-deps.sh"
     [[ $release != "${CHROMAKOD_UNSTABLE_BESIDE:-}" ]] || date +%F
 } | sha256sum | cut -c1-16)
 system=$cache/root-$release-$key
@@ -140,7 +140,7 @@ make_system() {
     echo 'man-db man-db/auto-update boolean false' | chroot "$new" debconf-set-selections
     cp /etc/resolv.conf "$new/etc/resolv.conf"
     mkdir -p "$new/tmp/lists"
-    cp "$root"/tools/packages-*.txt "$root/tools/install-deps.sh" "$new/tmp/lists/"
+    cp "$root"/tools/packages-{build,test}.txt "$root/tools/install-deps.sh" "$new/tmp/lists/"
     (
         mount_system_parts "$new"
         # play.sh adds Qt's Wayland plugin in a Wayland session; the test list has it anyway.

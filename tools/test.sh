@@ -15,9 +15,6 @@
 # (wine, fonts-wine), runs only when named: testing changes every day.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-mapfile -t build_packages < <(grep -v '^#' "$root/tools/packages-build.txt")
-mapfile -t test_packages < <(grep -v '^#' "$root/tools/packages-test.txt")
-"$root/tools/install-deps.sh" "${build_packages[@]}" "${test_packages[@]}"
 jobs=$(nproc)
 
 chosen=("$@")
@@ -25,6 +22,18 @@ failed=()
 chosen() {
     [[ ${#chosen[@]} -eq 0 || " ${chosen[*]} " == *" $1 "* ]]
 }
+
+# Every stage builds the game and runs the Release tests' tools; the others' packages are
+# installed only for a run that has them, so a Debian system's Release stage needs no wine.
+lists=(build test)
+chosen memcheck && lists+=(memcheck)
+chosen fuzzing && lists+=(fuzzing)
+chosen windows && lists+=(windows)
+if chosen debian13 || [[ " ${chosen[*]} " == *" debian-testing "* ]]; then
+    lists+=(release-root)
+fi
+mapfile -t packages < <(for list in "${lists[@]}"; do grep -v '^#' "$root/tools/packages-$list.txt"; done)
+"$root/tools/install-deps.sh" "${packages[@]}"
 stage() {
     local name=$1
     shift

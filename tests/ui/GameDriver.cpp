@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 #include <cstdlib>
 #include <string>
 

@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QtTest>
 
 #include "Application.h"
 #include "Label.h"

@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <optional>
 

@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWindow>
-#include <QtTest>
 #include <functional>
 
 #include "Application.h"

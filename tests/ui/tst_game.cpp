@@ -5,7 +5,7 @@
 // refusals, every ending with its message, pegs, presses and keys, and starting again.
 
 #include <QMenuBar>
-#include <QtTest>
+#include <QTest>
 #include <cstdlib>
 
 #include "GameDriver.h"

@@ -7,7 +7,7 @@
 // of the game and against the rules module.
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 #include <random>
 
 #include "GameDriver.h"

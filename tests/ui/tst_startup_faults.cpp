@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QtTest>
+#include <QTest>
 
 #include "GameDriver.h"
 #include "Image.h"

@@ -21,6 +21,7 @@ const QLatin1String WaylandPlatform("wayland");
 const char* const HoldsStateProperty = "chromakodHoldsState";
 const char* const AwaitsFrameProperty = "chromakodAwaitsFrame";
 const char* const RefusesMinimiseProperty = "chromakodRefusesMinimise";
+const char* const RepaintsOnExposeProperty = "chromakodRepaintsOnExpose";
 constexpr Qt::WindowStates EnlargedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 QWidget* (*MainFormSource)() = nullptr;
@@ -109,6 +110,37 @@ class TFramedPlacement : public QObject {
     QWidget* window;
 };
 
+// Exposed, a window shows again what Qt's Wayland backing store last drew, and Qt sends it once
+// more, into whichever of its buffers the compositor has given back. A compositor holds on to
+// the buffers of a window it has minimised (KWin 6.7 marks the window suspended, and Qt takes
+// it as no longer exposed); when it brings the window back with its box, Qt may find none free
+// and send a fresh, empty one: the main window came back black under its title bar. Painted whole
+// after every expose, it shows what it held, in whatever buffer.
+class TRepaintOnExpose : public QObject {
+  public:
+    // At most one per window.
+    static void Watch(QWidget* window) {
+        QWindow* handle = window->windowHandle();
+        if (CompositorPlacesWindows() && !handle->property(RepaintsOnExposeProperty).toBool()) {
+            handle->setProperty(RepaintsOnExposeProperty, true);
+            handle->installEventFilter(new TRepaintOnExpose(window));
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            window->update();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    explicit TRepaintOnExpose(QWidget* window) : QObject(window), window(window) {}
+
+    QWidget* window;
+};
+
 }  // namespace
 
 void CenterOnScreen(QWidget* window) {
@@ -145,6 +177,7 @@ void HoldNormalState(QWidget* window) {
         return;
     }
     handle->setProperty(HoldsStateProperty, true);
+    TRepaintOnExpose::Watch(window);
     // Nor is maximise offered, where the program draws the title bar's buttons through Qt.
     FitTitleBarButtons(window);
     // The request has already gone to the window system when the state changes here: it is

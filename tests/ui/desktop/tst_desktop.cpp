@@ -23,8 +23,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 #include <functional>
 #include <utility>
 
@@ -604,6 +604,9 @@ class TDesktopChecks {
             qInfo("asking %s to minimise", qPrintable(what));
             modal->showMinimized();
             Settle();
+            // Whatever the compositor minimised with it, the box is back over the main window.
+            Expect(ClientOnScreen(modal, DefaultButtonPoint(modal)).has_value(), what,
+                   QStringLiteral("not back on screen after the minimise"));
         }
         const std::optional<QRect> main = ClientOnScreen(frmMain, MainWindowLandmark());
         const std::optional<QPoint> at =

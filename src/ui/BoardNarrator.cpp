@@ -65,8 +65,7 @@ void Narrate(QWidget* widget, const QString& name, const QString& description) {
         widget->setAccessibleDescription(shownDescription);
     }
     if (widget->accessibleName() != shownName) {
-        widget->setAccessibleName(shownName);
-        NotifyNameChanged(widget, shownName);
+        RenameAccessible(widget, shownName);
     }
 }
 

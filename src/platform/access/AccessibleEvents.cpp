@@ -91,8 +91,18 @@ void NotifyVisibleChanged(QObject* object, bool visible) {
                     visible ? 1 : 0, 0);
 }
 
-void NotifyNameChanged(QObject* object, const QString& name) {
-    SendObjectEvent(object, QStringLiteral("PropertyChange"), QStringLiteral("accessible-name"), 0,
+void RenameAccessible(QWidget* widget, const QString& name) {
+    // Orca 51 compares a new name with the last one it took for the object and drops it when
+    // the two are 85 % alike, as a cell's long name with another colour often is. A change of
+    // attributes makes Orca 48 and 51 forget the names they kept, so the new one is spoken,
+    // once; Orca 43 does not listen for it. It goes before Qt's own name change, which from
+    // Qt 6.8 on carries the name too: sent between the two, it could have Orca 48 speak both.
+    // Only the accessible focus is read out on a name change, so only it needs this.
+    if (HasAccessibleFocus(widget)) {
+        SendObjectEvent(widget, QStringLiteral("AttributesChanged"), QString(), 0, QString());
+    }
+    widget->setAccessibleName(name);
+    SendObjectEvent(widget, QStringLiteral("PropertyChange"), QStringLiteral("accessible-name"), 0,
                     name);
 }
 

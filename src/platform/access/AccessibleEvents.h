@@ -6,6 +6,7 @@
 
 class QObject;
 class QString;
+class QWidget;
 
 // Installs `factory` for accessible interfaces the first time it is asked for; later calls
 // with the same factory do nothing, so every widget may ask for the one it needs.
@@ -14,15 +15,18 @@ void InstallAccessibleFactoryOnce(QAccessible::InterfaceFactory factory);
 // What a screen reader that caches the accessible tree (Orca on AT-SPI) needs beyond the
 // events Qt sends by itself. Qt's AT-SPI bridge reports a widget shown or hidden only as
 // "showing", never as "visible", so a client that read the widget while it was hidden keeps it
-// as invisible for good; and it sends a name change without the new name, which Orca cannot
-// speak. Both are sent here on the bridge's own bus connection. Without an AT-SPI bridge
-// (another platform, or no assistive technology listening) these do nothing.
+// as invisible for good; Qt 6.4's sends a name change without the new name, which Orca cannot
+// speak; and Orca 51 drops a name change too like the name before. What they need is sent here
+// on the bridge's own bus connection. Without an AT-SPI bridge (another platform, or no
+// assistive technology listening) only the name is set.
 
 // Reports `object` as having become visible or hidden.
 void NotifyVisibleChanged(QObject* object, bool visible);
 
-// Reports the new accessible name of `object`, with the name itself.
-void NotifyNameChanged(QObject* object, const QString& name);
+// Gives `widget` the accessible name `name` and reports the change with the name itself;
+// where `widget` has the accessible focus, a change of its attributes goes first, so that a
+// reader that drops a name too like the one before still reads it.
+void RenameAccessible(QWidget* widget, const QString& name);
 
 // Moves the accessible focus to `object` without touching the keyboard focus, so a screen
 // reader presents it while keys still go where they went.

@@ -67,11 +67,10 @@ void TAnnouncer::DeliverWhenActive() {
 
 void TAnnouncer::Deliver() {
     waiting = false;
-    const bool focused = HasAccessibleFocus(this);
-    setAccessibleName(message);
-    if (focused) {
-        NotifyNameChanged(this, message);
+    if (HasAccessibleFocus(this)) {
+        RenameAccessible(this, message);
     } else {
+        setAccessibleName(message);
         MoveAccessibleFocus(this);
     }
 }

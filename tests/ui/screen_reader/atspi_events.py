@@ -5,7 +5,9 @@
 once, then presses cells through their "Press" action and Enter through the keyboard, and
 checks from its cache and the events it received that
 - circles that appear are showing and visible, with their names, and hidden ones are not;
-- a colour change arrives as a name change that carries the new name;
+- a colour change arrives as a name change that carries the new name, and on the cell being
+  read, after a change of its attributes (where a reader that drops a name too like the one
+  it took before forgets what it took);
 - exactly the active cells offer the one action "Press", and it does what a click does;
 - what Enter did is announced by the accessible focus moving to a status object.
 
@@ -40,7 +42,8 @@ class CachingClient:
         self.events = []
         self.listener = Atspi.EventListener.new(self._event)
         for kind in ("object:state-changed:showing", "object:state-changed:visible",
-                     "object:property-change:accessible-name", "object:state-changed:focused"):
+                     "object:property-change:accessible-name", "object:state-changed:focused",
+                     "object:attributes-changed"):
             self.listener.register(kind)
         self.problems = []
 
@@ -179,6 +182,30 @@ def steps(client, session, program):
     for node, name in zip(secret, wanted):
         client.expect(node.get_name() == name, "the cache says %r, not %r"
                       % (node.get_name(), name))
+    # The first press moves the accessible focus to the cell; the later ones rename the cell
+    # being read. Qt from 6.8 on reports the new name as well, so it may come twice.
+    for node in secret[2:]:
+        focused = attributes = False
+        last_name = None
+        renamed_focused = 0
+        for kind, source, detail, value in client.events:
+            if source != node:
+                continue
+            if kind == "object:state-changed:focused":
+                focused = detail == 1
+            elif kind == "object:attributes-changed":
+                attributes = True
+            elif kind == "object:property-change:accessible-name" and \
+                    isinstance(value, str) and value != last_name:
+                last_name = value
+                client.expect(attributes or not focused,
+                              "the cell being read was renamed %r without an attributes change "
+                              "first" % value)
+                renamed_focused += 1 if focused else 0
+                attributes = False
+        client.expect(renamed_focused == secret.index(node) - 1,
+                      "the cell being read was renamed %d times in %d presses"
+                      % (renamed_focused, secret.index(node)))
 
     # Enter takes the secret and opens row 1.
     before = len(client.events)

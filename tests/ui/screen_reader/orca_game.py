@@ -100,7 +100,8 @@ class BlindPlayer:
     def go_to_item(self, pattern, first_key=CURRENT_ITEM, steps_allowed=40 * WORDS_PER_CELL):
         """Moves flat review along the current line, starting with `first_key`, to the item
         that says `pattern` or, where items are words, to the word that ends it, in at most
-        `steps_allowed` steps; then the object reviewed must be the one that says it."""
+        `steps_allowed` steps; then the object reviewed must be the one that says it. Returns
+        what Orca said of that object."""
         steps = []
         key = first_key
         for _ in range(steps_allowed):
@@ -108,27 +109,28 @@ class BlindPlayer:
             key = NEXT_ITEM
             if re.search(pattern, steps[-1]):
                 self.items_are_cells = True
-                return
+                return steps[-1]
             if re.search(pattern, " ".join(steps[-WORDS_PER_CELL:])):
                 self.items_are_cells = False
-                self.say_key(CURRENT_ACCESSIBLE, until=pattern)
-                return
+                return joined(self.say_key(CURRENT_ACCESSIBLE, until=pattern))
         raise GameFailure("no item in %d steps says /%s/; they said %s"
                           % (steps_allowed, pattern, steps))
 
-    def press_until(self, cell, color):
-        """Clicks the reviewed cell until Orca says it shows `color`."""
+    def press_until(self, cell, shown, color):
+        """Clicks the reviewed cell, which shows `shown`, until Orca says it shows `color`.
+        Every click must be followed by the cell's next colour, said once, with no need to ask
+        for the cell. Orca 43 clicks a second time, a pixel aside, when it reads the pointer
+        back before the X server has moved it there; the colour two steps on may then be said
+        twice."""
         said = re.escape(cell) + ": " + COLOR_RE
         for _ in range(3 * len(COLORS)):
-            if self.items_are_cells:
-                lines = self.say_key(CLICK, until=said)
-            else:
-                # Orca 51 leaves out a name change too like the name before, as one colour
-                # for another is in a cell's long name: the player asks for the cell.
-                lines = self.say_key(CLICK, until=SOMETHING)
-                lines += self.say_key(CURRENT_ACCESSIBLE, until=said)
-            spoken = re.findall(said, joined(lines))
-            if spoken[-1] == color:
+            spoken = re.findall(said, joined(self.say_key(CLICK, until=said)))
+            steps = (COLORS.index(spoken[-1]) - COLORS.index(shown)) % len(COLORS)
+            if steps == 0 or not 1 <= len(spoken) <= steps:
+                raise GameFailure("a click on %s, which showed %s, said %s"
+                                  % (cell, shown, spoken))
+            shown = spoken[-1]
+            if shown == color:
                 return
         raise GameFailure("%s never became %s" % (cell, color))
 
@@ -138,13 +140,16 @@ class BlindPlayer:
         for position, color in enumerate(colors, start=1):
             cell = cell_name % position
             if position == 1:
-                self.go_to_item(re.escape(cell) + ":")
+                reviewed = self.go_to_item(re.escape(cell) + ":")
             else:
                 # The next cell is the next item, or where items are words, the next cell's
                 # words, from wherever in this cell the press left flat review.
-                self.go_to_item(re.escape(cell) + ":", NEXT_ITEM,
-                                1 if self.items_are_cells else 2 * WORDS_PER_CELL)
-            self.press_until(cell, color)
+                reviewed = self.go_to_item(re.escape(cell) + ":", NEXT_ITEM,
+                                           1 if self.items_are_cells else 2 * WORDS_PER_CELL)
+            shown = re.search(re.escape(cell) + ": " + COLOR_RE, reviewed)
+            if not shown:
+                raise GameFailure("flat review reads %s without its colour: %s" % (cell, reviewed))
+            self.press_until(cell, shown.group(1), color)
 
     def enter(self, until):
         self.session.key("Return")

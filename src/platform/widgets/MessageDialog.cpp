@@ -28,6 +28,10 @@ TMessageDialog::TMessageDialog(bool answerRequired) : answerRequired(answerRequi
     setFont(TahomaFont(MessageFontPixels));
     setIcon(QMessageBox::NoIcon);
     setTextFormat(Qt::PlainText);
+    // Windows' box text is not selectable, and a selectable label takes click focus: screen
+    // readers that read a box's text from its labels pass over labels that can take focus, as
+    // they would over a field, and announce the box by its title alone.
+    setTextInteractionFlags(Qt::NoTextInteraction);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (!answerRequired) {
         flags |= Qt::WindowCloseButtonHint;

@@ -9,7 +9,10 @@ checks from its cache and the events it received that
   read, after a change of its attributes (where a reader that drops a name too like the one
   it took before forgets what it took);
 - exactly the active cells offer the one action "Press", and it does what a click does;
-- what Enter did is announced by the accessible focus moving to a status object.
+- what Enter did is announced by the accessible focus moving to a status object;
+- a message box is an alert whose text is a showing label that cannot take focus and has no
+  relation, which is how screen readers tell a box's text from a field's label, and its
+  button takes the focus.
 
 usage: atspi_events.py PROGRAM [--keep]"""
 
@@ -235,6 +238,52 @@ def steps(client, session, program):
     kinds = {(e[0], e[2]) for e in client.events[before:] if e[1] in row}
     for kind in (("object:state-changed:showing", 1), ("object:state-changed:visible", 1)):
         client.expect(kind in kinds, "a new cell sent no %s %d" % kind)
+
+    # Enter on the row, all of one colour, opens the refusal box.
+    before = len(client.events)
+    session.key("Return")
+    box = {}
+
+    def alert_of(node):
+        while node is not None and node.get_role() not in (Atspi.Role.ALERT,
+                                                            Atspi.Role.APPLICATION):
+            node = node.get_parent()
+        return node if node is not None and node.get_role() == Atspi.Role.ALERT else None
+
+    def box_focused():
+        """the accessible focus on the button of an alert"""
+        for kind, source, detail, _ in client.events[before:]:
+            if kind == "object:state-changed:focused" and detail == 1 and \
+                    source.get_role() == Atspi.Role.PUSH_BUTTON and alert_of(source):
+                box["button"], box["alert"] = source, alert_of(source)
+                return True
+        return False
+    yield box_focused
+    client.expect(box["button"].get_name() == "OK", "the box's button says %r"
+                  % box["button"].get_name())
+    children = [box["alert"].get_child_at_index(i)
+                for i in range(box["alert"].get_child_count())]
+    texts = [child for child in children if child is not None and
+             child.get_role() == Atspi.Role.LABEL and child.get_name() == "Выберите разные цвета!"]
+    client.expect(len(texts) == 1, "the box has %d labels with its text" % len(texts))
+    for text in texts:
+        states = text.get_state_set()
+        client.expect(client.shown(text), "the box's text is not showing")
+        client.expect(not states.contains(Atspi.StateType.FOCUSABLE),
+                      "the box's text can take the focus")
+        client.expect(not text.get_relation_set(), "the box's text has relations %s"
+                      % [r.get_relation_type() for r in text.get_relation_set()])
+
+    # Enter answers the box through its button.
+    before = len(client.events)
+    session.key("Return")
+
+    def box_closed():
+        """the accessible focus away from the box"""
+        return any(kind == "object:state-changed:focused" and detail == 1 and
+                   alert_of(source) is None
+                   for kind, source, detail, _ in client.events[before:])
+    yield box_closed
 
 
 def main():

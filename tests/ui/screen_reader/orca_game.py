@@ -6,8 +6,9 @@ file through speech-dispatcher, and every step waits for the words it expects th
 
 usage: orca_game.py PROGRAM [--whole-game] [--keep]
 
-The default run picks a secret, plays one row and checks that the computer's answer and both
-rows of pegs are spoken and can be found in flat review, with the Orca it started with.
+The default run picks a secret, has a row of one colour refused, plays one row and checks that
+the refusal box's text, the computer's answer and both rows of pegs are spoken and can be found
+in flat review, with the Orca it started with.
 --whole-game plays on until the game is over and the computer's secret is spoken; --keep
 leaves the session folder (speech, Orca's debug log) in /tmp."""
 
@@ -40,6 +41,7 @@ WORDS_PER_CELL = 6
 SOMETHING = r"\S"
 ROW_SAID = r"Ряд %d\. Ваша оценка"
 BOX_SAID = r"Хотите доиграть|Вы выиграли|Ничья|Компьютер выиграл\."
+REFUSAL = "Выберите разные цвета"
 
 
 class GameFailure(AssertionError):
@@ -206,6 +208,15 @@ def check_row(player, row, announcement):
     return colors
 
 
+def check_refusal(player):
+    """Enter on a row of one colour opens the refusal box: its text is said once, with its
+    button, and Enter on the button closes it."""
+    said = joined(player.enter(until=r"\bOK\b"))
+    if said.count(REFUSAL) != 1:
+        raise GameFailure("the refusal box was presented as: " + said)
+    player.enter(until=SOMETHING)
+
+
 def count_pegs(score):
     """Gray and white pegs in a spoken score such as "1 серая, 2 белые"."""
     counts = {"серая": 0, "белая": 0}
@@ -225,6 +236,7 @@ def play(program, whole_game, keep):
         player.set_cells(r"Секрет пользователя, позиция 1", "Секрет пользователя, позиция %d",
                          secret)
         player.enter(until=r"Код принят, ряд 1")
+        check_refusal(player)
 
         guesses = itertools.permutations(COLORS, 4)
         for row in range(1, 7):

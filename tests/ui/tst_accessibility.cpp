@@ -258,6 +258,19 @@ QStringList Unreachable(QWidget* window) {
     return missing;
 }
 
+// Labels of a window that a screen reader, reading the window's own text, passes over as
+// belonging to a field: those that can take the focus or stand in a relation.
+QStringList TextsOfFields(QWidget* window) {
+    QStringList texts;
+    for (QAccessibleInterface* node : TreeOf(window)) {
+        if (node->role() == QAccessible::StaticText &&
+            (node->state().focusable || !node->relations().isEmpty())) {
+            texts << node->text(QAccessible::Name);
+        }
+    }
+    return texts;
+}
+
 // Every circle of the main window, checked as a screen reader finds it.
 QStringList BoardProblems() {
     const auto tree = TreeOf(frmMain);
@@ -273,6 +286,7 @@ struct TModalSeen {
     QString accessibleCaption;
     QStringList shown;
     QStringList unreachable;
+    QStringList textsOfFields;
     // The board behind the modal window, read while it is up.
     QStringList boardProblems;
 };
@@ -288,6 +302,7 @@ TModalSeen ReadModal(const std::function<void()>& open,
             QAccessible::queryAccessibleInterface(modal)->text(QAccessible::Name);
         seen.shown = TextsShownIn(modal);
         seen.unreachable = Unreachable(modal);
+        seen.textsOfFields = TextsOfFields(modal);
         seen.boardProblems = BoardProblems();
         close(modal);
     });
@@ -488,6 +503,7 @@ void AccessibilityTest::messageBoxesReachTheTree() {
         });
     QVERIFY2(seen.unreachable.isEmpty(), qPrintable(seen.unreachable.join(QLatin1Char('|'))));
     QVERIFY2(seen.shown.contains(text), qPrintable(seen.shown.join(QLatin1Char('|'))));
+    QVERIFY2(seen.textsOfFields.isEmpty(), qPrintable(seen.textsOfFields.join(QLatin1Char('|'))));
     QCOMPARE(seen.accessibleCaption, seen.caption);
     QVERIFY2(seen.boardProblems.isEmpty(), qPrintable(seen.boardProblems.join(QLatin1Char('\n'))));
 }

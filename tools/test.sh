@@ -23,17 +23,11 @@ chosen() {
     [[ ${#chosen[@]} -eq 0 || " ${chosen[*]} " == *" $1 "* ]]
 }
 
-# Every stage builds the game and runs the Release tests' tools; the others' packages are
-# installed only for a run that has them, so a Debian system's Release stage needs no wine.
-lists=(build test)
-chosen memcheck && lists+=(memcheck)
-chosen fuzzing && lists+=(fuzzing)
-chosen windows && lists+=(windows)
-if chosen debian13 || [[ " ${chosen[*]} " == *" debian-testing "* ]]; then
-    lists+=(release-root)
-fi
-mapfile -t packages < <(for list in "${lists[@]}"; do grep -v '^#' "$root/tools/packages-$list.txt"; done)
-"$root/tools/install-deps.sh" "${packages[@]}"
+install_lists() {
+    local packages
+    mapfile -t packages < <(for list in "$@"; do grep -v '^#' "$root/tools/packages-$list.txt"; done)
+    "$root/tools/install-deps.sh" "${packages[@]}"
+}
 stage() {
     local name=$1
     shift
@@ -104,13 +98,26 @@ windows() {
 }
 
 # The Debian 13 stage takes longest and needs a core for a while only now and then (downloads,
-# dpkg), so it starts first and runs beside all the others.
+# dpkg), so it starts first, with only its own few packages installed, and runs beside the
+# installing of the others' (dpkg keeps one core busy) and all the other stages.
+if chosen debian13 || [[ " ${chosen[*]} " == *" debian-testing "* ]]; then
+    install_lists release-root
+fi
 chosen debian13 && start_in_background "Debian 13 (trixie): play.sh's build, Release build and tests" \
     "$root/tools/release-root.sh" trixie
 if [[ " ${chosen[*]} " == *" debian-testing "* ]]; then
     start_in_background "Debian testing (forky): play.sh's build, Release build and tests" \
         env CHROMAKOD_UNSTABLE_BESIDE=forky "$root/tools/release-root.sh" forky
 fi
+
+# Every stage builds the game and runs the Release tests' tools; the others' packages are
+# installed only for a run that has them, so a Debian system's Release stage needs no wine.
+lists=(build test)
+chosen memcheck && lists+=(memcheck)
+chosen fuzzing && lists+=(fuzzing)
+chosen windows && lists+=(windows)
+install_lists "${lists[@]}"
+
 chosen release && stage "Release build and tests" release
 chosen sanitizers && stage "sanitizer build and tests" sanitizers
 

@@ -11,15 +11,19 @@
 # and the game's own code they reach is the window tests' code, which memcheck does check.
 find_program(CHROMAKOD_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(screen_reader_dir ${CMAKE_CURRENT_LIST_DIR}/screen_reader)
+# -B: the scripts import their shared module from the source tree, which they must leave as
+# the checkout has it (the licence check reads every file there, and a stray __pycache__ has no
+# licence).
+set(screen_reader_python ${CHROMAKOD_SYSTEM_PYTHON} -B)
 
 add_test(NAME atspi_events
-    COMMAND ${CHROMAKOD_SYSTEM_PYTHON} ${screen_reader_dir}/atspi_events.py
+    COMMAND ${screen_reader_python} ${screen_reader_dir}/atspi_events.py
         $<TARGET_FILE:chromakod>)
 set_tests_properties(atspi_events PROPERTIES LABELS "gui;screen_reader" TIMEOUT 120)
 
 # `orca --replace` would end any other Orca of this user; the test refuses to run beside one,
 # and the lock keeps two of its own from meeting.
 add_test(NAME orca_plays_a_row
-    COMMAND ${CHROMAKOD_SYSTEM_PYTHON} ${screen_reader_dir}/orca_game.py $<TARGET_FILE:chromakod>)
+    COMMAND ${screen_reader_python} ${screen_reader_dir}/orca_game.py $<TARGET_FILE:chromakod>)
 set_tests_properties(orca_plays_a_row PROPERTIES LABELS "gui;screen_reader" TIMEOUT 240
     RESOURCE_LOCK orca)

@@ -46,6 +46,8 @@ const QString ChoosingHint = QStringLiteral("Ваш секрет: щелчок �
 const QString HiddenSecretHint = QStringLiteral("Откроется в конце игры");
 
 enum class TStage { Choosing, ThirdRowOpen, PlayingOn, Won };
+// The message box a test brings up.
+enum class TBoxShown { Refusal, Question, UserWins };
 
 struct TBoardSide {
     QString cellPrefix;
@@ -316,6 +318,7 @@ TModalSeen ReadModal(const std::function<void()>& open,
 }  // namespace
 
 Q_DECLARE_METATYPE(TStage)
+Q_DECLARE_METATYPE(TBoxShown)
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -474,23 +477,29 @@ void AccessibilityTest::picturesAreSilentAndLabelsReadAsTheyStand() {
 }
 
 void AccessibilityTest::messageBoxesReachTheTree_data() {
-    QTest::addColumn<bool>("question");
+    QTest::addColumn<TBoxShown>("box");
     QTest::addColumn<QString>("text");
     QTest::newRow("refusal of an untouched secret")
-        << false << QStringLiteral("Выберите разные цвета!");
+        << TBoxShown::Refusal << QStringLiteral("Выберите разные цвета!");
     QTest::newRow("question after the computer's win")
-        << true << QStringLiteral("Компьютер выиграл. Хотите доиграть?");
+        << TBoxShown::Question << QStringLiteral("Компьютер выиграл. Хотите доиграть?");
+    // Two words: screen readers that pass over short labels hear it in the box's name.
+    QTest::newRow("user's win on the first row")
+        << TBoxShown::UserWins << QStringLiteral("Вы выиграли!");
 }
 
 void AccessibilityTest::messageBoxesReachTheTree() {
-    QFETCH(bool, question);
+    QFETCH(TBoxShown, box);
     QFETCH(QString, text);
     StartProgram(Seed);
-    if (question) {
+    if (box != TBoxShown::Refusal) {
+        const TCode computersGuess = ComputerFirstGuess(Seed);
         TGamePlayer player;
-        player.ChooseSecret(ComputerFirstGuess(Seed));
+        player.ChooseSecret(box == TBoxShown::Question ? computersGuess
+                                                       : WrongGuess(1, computersGuess));
         player.PressEnter();
-        player.EnterGuess(1, WrongGuess(1, frmMain->SecretOfComputer()));
+        const TCode secret = frmMain->SecretOfComputer();
+        player.EnterGuess(1, box == TBoxShown::Question ? WrongGuess(1, secret) : secret);
     }
     const TModalSeen seen = ReadModal(
         [] { QTest::keyClick(frmMain, Qt::Key_Return); },
@@ -504,7 +513,7 @@ void AccessibilityTest::messageBoxesReachTheTree() {
     QVERIFY2(seen.unreachable.isEmpty(), qPrintable(seen.unreachable.join(QLatin1Char('|'))));
     QVERIFY2(seen.shown.contains(text), qPrintable(seen.shown.join(QLatin1Char('|'))));
     QVERIFY2(seen.textsOfFields.isEmpty(), qPrintable(seen.textsOfFields.join(QLatin1Char('|'))));
-    QCOMPARE(seen.accessibleCaption, seen.caption);
+    QCOMPARE(seen.accessibleCaption, seen.caption + QStringLiteral(". ") + text);
     QVERIFY2(seen.boardProblems.isEmpty(), qPrintable(seen.boardProblems.join(QLatin1Char('\n'))));
 }
 

@@ -40,6 +40,12 @@ TMessageDialog::TMessageDialog(bool answerRequired) : answerRequired(answerRequi
 }
 
 void TMessageDialog::showEvent(QShowEvent* event) {
+#ifndef Q_OS_WIN
+    // Orca 48 and later read a box's text from its label only from three words on, as they take
+    // a shorter label for a field's: "Ничья!" would go unheard. They read the box's own name
+    // whole, and leave out a label that the name already holds, so no Orca says the text twice.
+    setAccessibleName(windowTitle() + QStringLiteral(". ") + text());
+#endif
     HoldNormalState(this);
     PlaceTextBetweenEvenMargins();
     KeepCaptionWhole();

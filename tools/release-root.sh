@@ -183,9 +183,14 @@ git clone -q --no-checkout "$root" "$clone"
 git -C "$clone" checkout -q --detach "$(git -C "$root" rev-parse HEAD)"
 chown -R "$builder:$builder" "$clone"
 
+# The benchmarks, which time the host's Release build, and the artwork generator, which is run
+# only by hand, are left out of the system's Release build: the host's build keeps them
+# compiling, and the two-core budget has no room for them twice.
 unshare --net /bin/bash -c 'ip link set lo up && exec chroot "$@"' - \
     --userspec="$builder:$builder" --groups="$builder" "$run/merged" \
     /usr/bin/env -i HOME=/home/builder USER=builder LOGNAME=builder LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/bin:/usr/bin:/bin \
     /bin/bash -c 'cd ~/chromakod && CHROMAKOD_PLAY_BUILD_DIR=$PWD/build ./tools/play.sh --build-only &&
-        echo "play.sh build: $SECONDS s" && ./tools/test.sh release'
+        echo "play.sh build: $SECONDS s" &&
+        cmake -S . -B build -DCHROMAKOD_BENCHMARKS=OFF -DCHROMAKOD_ARTGEN=OFF >/dev/null &&
+        ./tools/test.sh release'

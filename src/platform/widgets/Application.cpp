@@ -111,9 +111,7 @@ void TApplication::Terminate() {
 }
 
 TModalResult TApplication::MessageBox(const QString& text, const QString& caption) {
-    TMessageDialog box(true);
-    box.setWindowTitle(caption);
-    box.setText(text);
+    TMessageDialog box(true, caption, text);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     // The interface is Russian whatever the desktop's language; plain captions, no icons.

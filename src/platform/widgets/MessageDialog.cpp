@@ -24,10 +24,20 @@ constexpr int MessageFontPixels = 11;
 
 }  // namespace
 
-TMessageDialog::TMessageDialog(bool answerRequired) : answerRequired(answerRequired) {
+TMessageDialog::TMessageDialog(bool answerRequired, const QString& caption, const QString& text)
+    : answerRequired(answerRequired) {
     setFont(TahomaFont(MessageFontPixels));
     setIcon(QMessageBox::NoIcon);
     setTextFormat(Qt::PlainText);
+    setWindowTitle(caption);
+    setText(text);
+#ifndef Q_OS_WIN
+    // Orca 48 and later read a box's text from its label only from three words on, as they take
+    // a shorter label for a field's: "Ничья!" would go unheard. They read the box's own name
+    // whole, and leave out a label that the name already holds, so no Orca says the text twice.
+    // Named before it is shown: a screen reader may present the box by the name it first saw.
+    setAccessibleName(caption + QStringLiteral(". ") + text);
+#endif
     // Windows' box text is not selectable, and a selectable label takes click focus: screen
     // readers that read a box's text from its labels pass over labels that can take focus, as
     // they would over a field, and announce the box by its title alone.
@@ -40,12 +50,6 @@ TMessageDialog::TMessageDialog(bool answerRequired) : answerRequired(answerRequi
 }
 
 void TMessageDialog::showEvent(QShowEvent* event) {
-#ifndef Q_OS_WIN
-    // Orca 48 and later read a box's text from its label only from three words on, as they take
-    // a shorter label for a field's: "Ничья!" would go unheard. They read the box's own name
-    // whole, and leave out a label that the name already holds, so no Orca says the text twice.
-    setAccessibleName(windowTitle() + QStringLiteral(". ") + text());
-#endif
     HoldNormalState(this);
     PlaceTextBetweenEvenMargins();
     KeepCaptionWhole();
@@ -112,9 +116,7 @@ void LabelButton(QAbstractButton* button, const QString& caption) {
 }
 
 void ShowMessage(const QString& text) {
-    TMessageDialog box(false);
-    box.setWindowTitle(Application != nullptr ? Application->Title() : QString());
-    box.setText(text);
+    TMessageDialog box(false, Application != nullptr ? Application->Title() : QString(), text);
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     LabelButton(box.button(QMessageBox::Ok), QStringLiteral("OK"));

@@ -12,7 +12,7 @@ class QSpacerItem;
 // the main window; the question box also refuses Esc and the close button.
 class TMessageDialog : public QMessageBox {
   public:
-    explicit TMessageDialog(bool answerRequired);
+    TMessageDialog(bool answerRequired, const QString& caption, const QString& text);
 
   protected:
     void showEvent(QShowEvent* event) override;

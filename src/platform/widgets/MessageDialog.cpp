@@ -31,13 +31,6 @@ TMessageDialog::TMessageDialog(bool answerRequired, const QString& caption, cons
     setTextFormat(Qt::PlainText);
     setWindowTitle(caption);
     setText(text);
-#ifndef Q_OS_WIN
-    // Orca 48 and later read a box's text from its label only from three words on, as they take
-    // a shorter label for a field's: "Ничья!" would go unheard. They read the box's own name
-    // whole, and leave out a label that the name already holds, so no Orca says the text twice.
-    // Named before it is shown: a screen reader may present the box by the name it first saw.
-    setAccessibleName(caption + QStringLiteral(". ") + text);
-#endif
     // Windows' box text is not selectable, and a selectable label takes click focus: screen
     // readers that read a box's text from its labels pass over labels that can take focus, as
     // they would over a field, and announce the box by its title alone.

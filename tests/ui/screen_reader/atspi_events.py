@@ -266,9 +266,6 @@ def steps(client, session, program):
     texts = [child for child in children if child is not None and
              child.get_role() == Atspi.Role.LABEL and child.get_name() == "Выберите разные цвета!"]
     client.expect(len(texts) == 1, "the box has %d labels with its text" % len(texts))
-    # Orca 48 and later pass over labels under three words; the box's name carries its text.
-    client.expect(box["alert"].get_name() == "Хромакод. Выберите разные цвета!",
-                  "the box is named %r" % box["alert"].get_name())
     for text in texts:
         states = text.get_state_set()
         client.expect(client.shown(text), "the box's text is not showing")

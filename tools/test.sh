@@ -19,8 +19,12 @@ jobs=$(nproc)
 
 chosen=("$@")
 failed=()
+# Named on the command line; chosen also when none are named (the default run).
+named() {
+    [[ " ${chosen[*]} " == *" $1 "* ]]
+}
 chosen() {
-    [[ ${#chosen[@]} -eq 0 || " ${chosen[*]} " == *" $1 "* ]]
+    [[ ${#chosen[@]} -eq 0 ]] || named "$1"
 }
 
 install_lists() {
@@ -100,12 +104,12 @@ windows() {
 # The Debian 13 stage takes longest and needs a core for a while only now and then (downloads,
 # dpkg), so it starts first, with only its own few packages installed, and runs beside the
 # installing of the others' (dpkg keeps one core busy) and all the other stages.
-if chosen debian13 || [[ " ${chosen[*]} " == *" debian-testing "* ]]; then
+if chosen debian13 || named debian-testing; then
     install_lists release-root
 fi
 chosen debian13 && start_in_background "Debian 13 (trixie): play.sh's build, Release build and tests" \
     "$root/tools/release-root.sh" trixie
-if [[ " ${chosen[*]} " == *" debian-testing "* ]]; then
+if named debian-testing; then
     start_in_background "Debian testing (forky): play.sh's build, Release build and tests" \
         env CHROMAKOD_UNSTABLE_BESIDE=forky "$root/tools/release-root.sh" forky
 fi

@@ -9,7 +9,9 @@ class QAbstractButton;
 class QSpacerItem;
 
 // Centres itself on the screen, at least as wide as its caption needs, a transient child of
-// the main window; the question box also refuses Esc and the close button.
+// the main window; the question box also refuses Esc and the close button. In Windows' own
+// style it is painted as a Windows message box: a text area in the system's window colour over
+// a button strip in its dialog colour.
 class TMessageDialog : public QMessageBox {
   public:
     TMessageDialog(bool answerRequired, const QString& caption, const QString& text);
@@ -18,6 +20,7 @@ class TMessageDialog : public QMessageBox {
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void PlaceTextBetweenEvenMargins();

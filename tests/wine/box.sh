@@ -3,12 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # A message box as Windows 10 and 11 paint one, at a display scale: in a new prefix at LOGPIXELS
-# dots per inch with Windows 10's system colours (the dialog colour 240 240 240, where wine's
-# own theme has 245 245 245), on a screen of its own of SCREEN pixels (at 200 % the game fits
-# itself to a smaller one by lowering its scale), Enter on the untouched board brings up
-# "Выберите разные цвета!", and the box as the screen shows it has its text area in the system's
-# window colour, directly over a button strip in the system's dialog colour, and the text
-# between even margins (box_look.py). The box is left in SCREENSHOT.png for a person to look at.
+# dots per inch with Windows 10's system colours (the dialog colour 240 240 240; a new prefix
+# has 245 245 245, the colour of the strip wine's theme paints, which would hide whose colour a
+# strip is), on a screen of its own of SCREEN pixels (at 200 % the game fits itself to a smaller
+# one by lowering its scale), Enter on the untouched board brings up "Выберите разные цвета!",
+# and the box as the screen shows it has its text area in the system's window colour, directly
+# over a button strip in the system's dialog colour, and the text between even margins
+# (box_look.py). The box is left in SCREENSHOT.png for a person to look at.
 #   box.sh SESSION_DIR PROGRAM.exe LOGPIXELS SCREEN SCREENSHOT.png
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -78,8 +78,9 @@ void TMessageDialog::closeEvent(QCloseEvent* event) {
     QMessageBox::closeEvent(event);
 }
 
-// Over what the style painted: the strip is the buttons' row, with the margin the style keeps
-// above the buttons, down to the box's bottom edge.
+// In Windows' own style a box is painted as a Windows message box, over what the style painted:
+// the strip is the buttons' row, with the margin the style keeps above the buttons, down to the
+// box's bottom edge.
 void TMessageDialog::paintEvent(QPaintEvent* event) {
     QMessageBox::paintEvent(event);
     const auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("qt_msgbox_buttonbox"));

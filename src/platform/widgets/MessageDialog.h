@@ -9,9 +9,7 @@ class QAbstractButton;
 class QSpacerItem;
 
 // Centres itself on the screen, at least as wide as its caption needs, a transient child of
-// the main window; the question box also refuses Esc and the close button. In Windows' own
-// style it is painted as a Windows message box: a text area in the system's window colour over
-// a button strip in its dialog colour.
+// the main window; the question box also refuses Esc and the close button.
 class TMessageDialog : public QMessageBox {
   public:
     TMessageDialog(bool answerRequired, const QString& caption, const QString& text);

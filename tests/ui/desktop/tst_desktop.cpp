@@ -14,7 +14,9 @@
 // raced the program's), reads the title-bar actions offered (X11), asks for every box to be
 // minimised (X11) and taps Alt before an Enter that must play the row.
 
+#include <qpa/qplatformbackingstore.h>
 #include <QAction>
+#include <QBackingStore>
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
@@ -913,6 +915,39 @@ class DesktopTest : public QObject {
         const qreal scale = qEnvironmentVariable("CHROMAKOD_SCALE").toDouble();
         QCOMPARE(frmMain->windowHandle()->devicePixelRatio(), scale);
         X11Screenshot(QStringLiteral("main window at %1").arg(scale));
+    }
+
+    // Every device pixel of every window is painted at that scale: a pixel the program leaves
+    // transparent in the picture it hands the compositor shows the desktop through the window
+    // (Qt 6.11 on Wayland left one at the edges of labels that end inside a device pixel).
+    void coversAllPixelsAtScreenScale() {
+        if (!qEnvironmentVariableIsSet("CHROMAKOD_SCALE")) {
+            QSKIP("the desktop runner names no scale");
+        }
+        const auto check = [this](QWidget* window, const QString& what) {
+            Settle();
+            const QImage drawn = window->backingStore()->handle()->toImage();
+            const int transparent = TransparentPixels(drawn);
+            checks.Expect(!drawn.isNull() && transparent == 0, what,
+                          QStringLiteral("%1 transparent pixels in the %2 x %3 picture drawn")
+                              .arg(transparent)
+                              .arg(drawn.width())
+                              .arg(drawn.height()));
+            const QString folder = qEnvironmentVariable("CHROMAKOD_DESKTOP_SHOTS");
+            if (!folder.isEmpty()) {
+                drawn.save(folder + QLatin1Char('/') + what + QStringLiteral(" as drawn.png"));
+            }
+        };
+        check(frmMain, QStringLiteral("main window"));
+        for (const TModalKind& kind : ModalKinds().mid(0, 3)) {
+            QVERIFY2(WhileOpen(kind.close, kind.open,
+                               [&](QWidget* modal) {
+                                   check(modal, kind.what);
+                                   return false;
+                               }),
+                     qPrintable(kind.what + QStringLiteral(" did not open")));
+        }
+        VerifyNoProblems();
     }
 
     void mainWindow() {

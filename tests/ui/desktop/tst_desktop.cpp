@@ -244,6 +244,43 @@ TToplevels ToplevelsInLog() {
     return toplevels;
 }
 
+// The window icons the program handed the compositor over xdg_toplevel_icon_v1: for each
+// toplevel given one, the theme name its icon went by (empty for pixels alone). Null when the
+// program never bound the protocol (Qt before 6.9, or a compositor without it).
+std::optional<QMap<QString, QString>> IconNamesInLog() {
+    QFile log(qEnvironmentVariable("CHROMAKOD_WAYLAND_LOG"));
+    if (!log.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    static const QRegularExpression bound(
+        QStringLiteral("-> wl_registry[@#]\\d+\\.bind\\(\\d+, \"xdg_toplevel_icon_manager_v1\""));
+    static const QRegularExpression made(QStringLiteral("new id xdg_toplevel_icon_v1[@#](\\d+)"));
+    static const QRegularExpression named(
+        QStringLiteral("-> xdg_toplevel_icon_v1[@#](\\d+)\\.set_name\\(\"([^\"]*)\"\\)"));
+    static const QRegularExpression set(QStringLiteral(
+        "\\.set_icon\\(xdg_toplevel[@#](\\d+), (?:xdg_toplevel_icon_v1[@#](\\d+)|nil)\\)"));
+    bool used = false;
+    QMap<QString, QString> names;
+    QMap<QString, QString> icons;
+    while (!log.atEnd()) {
+        const QString line = QString::fromUtf8(log.readLine());
+        if (bound.match(line).hasMatch()) {
+            used = true;
+        } else if (const QRegularExpressionMatch icon = made.match(line); icon.hasMatch()) {
+            names.remove(icon.captured(1));
+        } else if (const QRegularExpressionMatch name = named.match(line); name.hasMatch()) {
+            names[name.captured(1)] = name.captured(2);
+        } else if (const QRegularExpressionMatch given = set.match(line); given.hasMatch()) {
+            if (given.captured(2).isEmpty()) {
+                icons.remove(given.captured(1));
+            } else {
+                icons[given.captured(1)] = names.value(given.captured(2));
+            }
+        }
+    }
+    return used ? std::optional(icons) : std::nullopt;
+}
+
 // Qt draws GNOME's title bars itself for its Wayland windows on a GNOME desktop.
 bool QtDrawsGnomeTitleBars() {
     return !OnX11() && qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME"));
@@ -492,6 +529,17 @@ class TDesktopChecks {
             Expect(window->windowIcon().isNull(), what, QStringLiteral("has an icon"));
         }
         if (!OnX11()) {
+            // Qt 6.11 writes an icon's pixels with straight alpha in a format the protocol
+            // reads as premultiplied: a compositor that can find the icon by its theme name
+            // must be given that name first.
+            const std::optional<QMap<QString, QString>> icons = IconNamesInLog();
+            if (ownsIcon && icons.has_value()) {
+                const QString main = ToplevelsInLog().first;
+                Expect(icons->value(main) == QGuiApplication::desktopFileName(), what,
+                       icons->contains(main)
+                           ? QStringLiteral("icon handed over as \"%1\"").arg(icons->value(main))
+                           : QStringLiteral("no icon handed over"));
+            }
             return;
         }
         const QString windowClass = Property(window->winId(), QStringLiteral("WM_CLASS"));

@@ -19,6 +19,15 @@ else()
             RESULT_VARIABLE failed ERROR_QUIET)
         if(failed)
             set(CHROMAKOD_SOURCE_DATE_EPOCH)
+        else()
+            # A commit or a checkout configures the build again, for the new commit's time.
+            execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} rev-parse
+                    --path-format=absolute --git-path logs/HEAD
+                OUTPUT_VARIABLE head_log OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+            if(EXISTS "${head_log}")
+                set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY
+                    CMAKE_CONFIGURE_DEPENDS ${head_log})
+            endif()
         endif()
     endif()
     if(NOT CHROMAKOD_SOURCE_DATE_EPOCH)

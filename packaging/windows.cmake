@@ -379,9 +379,26 @@ string(REPLACE "CHROMAKOD_ONLY_LANGUAGE" "\
     nsis_template "${nsis_template}")
 string(ASCII 239 187 191 byte_order_mark)
 string(REGEX REPLACE "^${byte_order_mark}" "" nsis_template "${nsis_template}")
+# Authenticode signing of the program, the installer and the uninstaller, when a certificate
+# is given here or in the environment when cpack runs (see cpack-project.cmake).
+set(CHROMAKOD_SIGNING_CERTIFICATE "$ENV{CHROMAKOD_SIGNING_CERTIFICATE}" CACHE FILEPATH
+    "Authenticode certificate (PEM or DER, or PKCS#12 with its key) to sign the Windows programs with")
+set(CHROMAKOD_SIGNING_KEY "$ENV{CHROMAKOD_SIGNING_KEY}" CACHE FILEPATH
+    "Private key of the signing certificate (not with PKCS#12)")
+set(CHROMAKOD_SIGNING_PASSWORD_FILE "$ENV{CHROMAKOD_SIGNING_PASSWORD_FILE}" CACHE FILEPATH
+    "File holding the password of the signing key, if it has one")
+find_program(CHROMAKOD_OSSLSIGNCODE osslsigncode DOC "osslsigncode (Debian package osslsigncode)")
+foreach(setting CERTIFICATE KEY PASSWORD_FILE)
+    set(CPACK_CHROMAKOD_SIGNING_${setting} "${CHROMAKOD_SIGNING_${setting}}")
+endforeach()
+set(CPACK_CHROMAKOD_OSSLSIGNCODE ${CHROMAKOD_OSSLSIGNCODE})
+set(CPACK_CHROMAKOD_CMAKE ${CMAKE_COMMAND})
+set(CPACK_CHROMAKOD_SIGN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/windows/sign.cmake)
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows/sign-staged.cmake)
+
 set(nsis_template_dir ${CMAKE_BINARY_DIR}/nsis-template)
 file(WRITE ${nsis_template_dir}/NSIS.template.in
-    "${byte_order_mark}Target amd64-unicode\nSetDateSave off\n${nsis_template}")
+    "${byte_order_mark}Target amd64-unicode\nSetDateSave off\n@CPACK_CHROMAKOD_NSIS_SIGNING@\n${nsis_template}")
 list(PREPEND CMAKE_MODULE_PATH ${nsis_template_dir})
 
 include(CPack)

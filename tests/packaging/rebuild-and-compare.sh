@@ -9,15 +9,24 @@
 # Only what goes into the packages is built. On a difference, diffoscope's report stays in
 # REPORT_DIR with both packages.
 #   rebuild-and-compare.sh deb|windows SOURCE_DIR WORK_DIR REPORT_DIR FIRST_PACKAGE...
+# A folder for FIRST_PACKAGE stands for the packages in it (.deb, .zip, .exe).
 # windows: the first package's build folder holds the unpacked Windows kit (winsdk/), which the
 # second build takes as it is.
 set -euo pipefail
+shopt -s nullglob
 kind=$1
 source=$2
 work=$3
 report=$4
 shift 4
-first_packages=("$@")
+first_packages=()
+for package in "$@"; do
+    if [[ -d $package ]]; then
+        first_packages+=("$package"/*.deb "$package"/*.zip "$package"/*.exe)
+    else
+        first_packages+=("$package")
+    fi
+done
 
 fail() {
     echo "$*" >&2
@@ -27,6 +36,7 @@ for tool in disorderfs fusermount faketime diffoscope git; do
     command -v "$tool" >/dev/null ||
         fail "$tool not found (Debian packages disorderfs, fuse3, faketime, diffoscope-minimal, git)"
 done
+[[ ${#first_packages[@]} -gt 0 ]] || fail "no package of the first build in $*"
 for package in "${first_packages[@]}"; do
     [[ -f $package ]] || fail "the first build's package $package is missing"
 done

@@ -65,8 +65,9 @@ windows_install_dir=$(winepath -w "$install_dir" 2>/dev/null | tr -d '\r')
     fail "QuietUninstallString is '$(registry_value QuietUninstallString)'"
 estimated=$(registry_value EstimatedSize)
 installed=$(du -sk --apparent-size "$install_dir" | cut -f1)
-[[ -n $estimated ]] && ((estimated > installed * 95 / 100 && estimated < installed * 105 / 100)) ||
+if [[ -z $estimated ]] || ((estimated < installed * 95 / 100 || estimated > installed * 105 / 100)); then
     fail "EstimatedSize is '$estimated' KiB, the installed files take $installed KiB"
+fi
 echo "EstimatedSize $estimated KiB, installed $installed KiB"
 # Nothing of what the installer does not offer: a PATH entry, a desktop shortcut, a Start menu
 # folder's name (MUI keeps it under the vendor key).

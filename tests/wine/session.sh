@@ -79,7 +79,7 @@ stop() {
         kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
         rm -f "$dir/xvfb.pid"
     fi
-    rm -rf "$dir/home"
+    rm -rf "${dir:?}/home"
 }
 
 # A home folder of the session's own, so that nothing wine or a program writes there (the

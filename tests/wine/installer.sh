@@ -90,6 +90,10 @@ for _ in $(seq 300); do
         left=$(find "$user_dir/Temp" "$user_dir/AppData/Local/Temp" -maxdepth 1 -name '~nsu*.tmp' \
             2>/dev/null) || true
         [[ -z $left ]] || fail "the uninstaller left in Temp after a restart: $left"
+        # Every file and folder it installed, by its list.
+        if [[ -e $install_dir ]]; then
+            fail "the uninstaller left: $(find "$install_dir" | head -n 20)"
+        fi
         echo "installed in $install_dir and removed again"
         exit 0
     fi

@@ -9,6 +9,7 @@ if(NOT TARGET chromakod)
     return()
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
 set(CHROMAKOD_TITLE "Хромакод")
 install(TARGETS chromakod RUNTIME DESTINATION .)
 # What the game is, how to start it and remove it, and its licence, in Russian, beside the
@@ -103,10 +104,12 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_URL_INFO_ABOUT "https://github.com/chromakod/chromakod")
 
 # The installer's pictures, from the game's own art: its icon over the board's wood on the
-# welcome and finish pages (164 x 314 at 100 %, the size NSIS gives that picture), and on the
-# white band at the top of the other pages (150 x 57). The installer is DPI-aware, so Windows
-# draws it at the screen's scale instead of stretching it as a picture; each picture is made for
-# every scale from 100 to 200 % in steps of 25, and the installer picks the one for the screen.
+# welcome and finish pages (164 x 314 at 100 %, the size NSIS gives that picture; the board's
+# rounded rim is cut off first, since the blur spread the white outside its corners into pale
+# pink ones), and on the white band at the top of the other pages (150 x 57). The installer is
+# DPI-aware, so Windows draws it at the screen's scale instead of stretching it as a picture;
+# each picture is made for every scale from 100 to 200 % in steps of 25, and the installer picks
+# the one for the screen.
 find_program(CHROMAKOD_CONVERT convert)
 if(NOT CHROMAKOD_CONVERT)
     message(FATAL_ERROR "convert not found: install Debian's imagemagick package to make the "
@@ -143,7 +146,7 @@ foreach(dpi IN LISTS installer_densities)
     set(header ${installer_art}/header-${dpi}.bmp)
     add_custom_command(OUTPUT ${welcome} ${header}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${installer_art}
-        COMMAND ${CHROMAKOD_CONVERT} ${art}/board.jpg -resize ${width}x${height}!
+        COMMAND ${CHROMAKOD_CONVERT} ${art}/board.jpg -shave 10x10 -resize ${width}x${height}!
             -virtual-pixel edge -blur 0x${blur} ( ${welcome_icon} -resize ${icon}x${icon} )
             -gravity north -geometry +0+${icon_top} -composite
             -font ${TAHOMA_DIR}/tahomabd.ttf -pointsize ${text_size} -fill white
@@ -165,7 +168,7 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # dialog units, which grow with the dialog's font), else the tallest; NSIS fits it to its
 # place, which makes it at most a few pixels smaller. The header's is loaded again, since NSIS
 # has already shown its own.
-set(density_pictures "!include LogicLib.nsh\n")
+set(density_pictures "!include LogicLib.nsh\n!include FileFunc.nsh\n")
 foreach(un "" un.)
     string(APPEND density_pictures "Function ${un}chromakod.PicturesForDensity
   Push $0
@@ -306,6 +309,26 @@ set(per_user_changes
     # No empty vendor key is left behind, nor the uninstaller's folder in Temp (below).
     "DeleteRegKey /ifempty SHCTX \"${program_key}\""
     "DeleteRegKey /ifempty SHCTX \"${program_key}\"\n  DeleteRegKey /ifempty SHCTX \"${vendor_key}\"\n${temp_folder_too}")
+
+# Apps reads the installed size, the folder and a silent uninstall from the uninstall key. It
+# gets none of the values CPack's script keeps there for options this installer does not offer
+# (a Start menu folder that MUI keeps already, the PATH, a desktop shortcut); the uninstaller's
+# search for a Start menu folder by such a value would climb from the Start menu's own folder
+# up, removing every empty folder, when the value is missing.
+set(uninstall_key "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@")
+list(APPEND per_user_changes
+    "  Push \"NoRepair\"\n  Push \"1\"\n  Call ConditionalAddToRegistry\n"
+    "  Push \"NoRepair\"\n  Push \"1\"\n  Call ConditionalAddToRegistry
+  Push \"InstallLocation\"
+  Push \"$INSTDIR\"
+  Call ConditionalAddToRegistry
+  Push \"QuietUninstallString\"
+  Push \"$\\\"$INSTDIR\\@CPACK_NSIS_UNINSTALL_NAME@.exe$\\\" /S\"
+  Call ConditionalAddToRegistry
+  \${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2
+  IntFmt $0 \"0x%08X\" $0
+  WriteRegDWORD SHCTX \"${uninstall_key}\" \"EstimatedSize\" \"$0\"\n"
+    "  Var START_MENU\n" "\n")
 while(per_user_changes)
     list(POP_FRONT per_user_changes from to)
     string(FIND "${nsis_template}" "${from}" found)
@@ -316,6 +339,39 @@ while(per_user_changes)
 endwhile()
 string(REGEX REPLACE "\n *!insertmacro MUI_LANGUAGE \"[^\"]+\"[^\n]*" "" nsis_template
     "${nsis_template}")
+set(leftover_values StartMenu DoNotAddToPath AddToPathAllUsers AddToPathCurrentUser InstallToDesktop)
+foreach(value IN LISTS leftover_values)
+    foreach(pattern
+            "  Push \"${value}\"\n  Push \"[^\"\n]*\"\n  Call ConditionalAddToRegistry\n"
+            "  ReadRegStr [^\n]*\n[^\n]*\"${value}\"\n")
+        string(REGEX REPLACE "${pattern}" "" changed "${nsis_template}")
+        if(changed STREQUAL nsis_template)
+            message(FATAL_ERROR "CPack's NSIS template does not write or read ${value} as expected")
+        endif()
+        set(nsis_template "${changed}")
+    endforeach()
+endforeach()
+string(REGEX REPLACE "  ; If the user changed the shortcut, then uninstall[^\n]*\n.*secondStartMenuDeleteLoopDone:\n"
+    "" changed "${nsis_template}")
+# (With the commented-out reports of those values.)
+string(REGEX REPLACE "\n *;MessageBox MB_OK \"[^\n]*" "" changed "${changed}")
+if(changed STREQUAL nsis_template OR changed MATCHES "START_MENU")
+    message(FATAL_ERROR "CPack's NSIS template has no second Start menu clean-up to take out")
+endif()
+set(nsis_template "${changed}")
+
+# The uninstaller removes the installed files in sorted order, from a list made when cpack has
+# staged them (uninstall-list.cmake): CPack's own list follows the order in which the file
+# system lists the staging folder. No file's time goes into the installer (SetDateSave off):
+# an installed file gets the time it was installed, as it does from the ZIP.
+set(uninstall_list "@CPACK_TOPLEVEL_DIRECTORY@/chromakod-uninstall-list.nsh")
+string(REPLACE "@CPACK_NSIS_DELETE_FILES@\n@CPACK_NSIS_DELETE_DIRECTORIES@"
+    "!include \"${uninstall_list}\"" changed "${nsis_template}")
+if(changed STREQUAL nsis_template)
+    message(FATAL_ERROR "CPack's NSIS template has no list of files to remove")
+endif()
+set(nsis_template "${changed}")
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows/uninstall-list.cmake)
 string(REPLACE "CHROMAKOD_ONLY_LANGUAGE" "\
   !define MUI_CUSTOMFUNCTION_GUIINIT chromakod.PicturesForDensity
   !define MUI_CUSTOMFUNCTION_UNGUIINIT un.chromakod.PicturesForDensity
@@ -323,9 +379,26 @@ string(REPLACE "CHROMAKOD_ONLY_LANGUAGE" "\
     nsis_template "${nsis_template}")
 string(ASCII 239 187 191 byte_order_mark)
 string(REGEX REPLACE "^${byte_order_mark}" "" nsis_template "${nsis_template}")
+# Authenticode signing of the program, the installer and the uninstaller, when a certificate
+# is given here or in the environment when cpack runs (see cpack-project.cmake).
+set(CHROMAKOD_SIGNING_CERTIFICATE "$ENV{CHROMAKOD_SIGNING_CERTIFICATE}" CACHE FILEPATH
+    "Authenticode certificate (PEM or DER, or PKCS#12 with its key) to sign the Windows programs with")
+set(CHROMAKOD_SIGNING_KEY "$ENV{CHROMAKOD_SIGNING_KEY}" CACHE FILEPATH
+    "Private key of the signing certificate (not with PKCS#12)")
+set(CHROMAKOD_SIGNING_PASSWORD_FILE "$ENV{CHROMAKOD_SIGNING_PASSWORD_FILE}" CACHE FILEPATH
+    "File holding the password of the signing key, if it has one")
+find_program(CHROMAKOD_OSSLSIGNCODE osslsigncode DOC "osslsigncode (Debian package osslsigncode)")
+foreach(setting CERTIFICATE KEY PASSWORD_FILE)
+    set(CPACK_CHROMAKOD_SIGNING_${setting} "${CHROMAKOD_SIGNING_${setting}}")
+endforeach()
+set(CPACK_CHROMAKOD_OSSLSIGNCODE ${CHROMAKOD_OSSLSIGNCODE})
+set(CPACK_CHROMAKOD_CMAKE ${CMAKE_COMMAND})
+set(CPACK_CHROMAKOD_SIGN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/windows/sign.cmake)
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows/sign-staged.cmake)
+
 set(nsis_template_dir ${CMAKE_BINARY_DIR}/nsis-template)
 file(WRITE ${nsis_template_dir}/NSIS.template.in
-    "${byte_order_mark}Target amd64-unicode\n${nsis_template}")
+    "${byte_order_mark}Target amd64-unicode\nSetDateSave off\n@CPACK_CHROMAKOD_NSIS_SIGNING@\n${nsis_template}")
 list(PREPEND CMAKE_MODULE_PATH ${nsis_template_dir})
 
 include(CPack)

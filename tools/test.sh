@@ -6,11 +6,13 @@
 # build's tests, then the same program and tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/), the rules, decoder and window tests under valgrind's
 # memcheck (build-valgrind/), the JPEG decoder under libFuzzer for a minute (build-fuzz/), and
-# the Windows build with its tests under wine (build-windows/), and play.sh's build and the
+# the Windows build with its tests under wine (build-windows/), the Debian package built a
+# second time elsewhere and compared byte for byte (reproducible), and play.sh's build and the
 # Release stage in a fresh Debian 13 system (tools/release-root.sh).
 # Every stage runs even when an earlier one fails; the script fails if any did. Stage names on
 # the command line run only those stages: release, sanitizers, memcheck, fuzzing, windows,
-# debian13 (memcheck runs the Release build's programs, so it needs release). The stage
+# reproducible, debian13 (memcheck and reproducible take the Release build's programs and
+# package, so they need release). The stage
 # debian-testing, the same in Debian testing with unstable beside it for what testing lacks
 # (wine, fonts-wine), runs only when named: testing changes every day.
 set -euo pipefail
@@ -72,7 +74,13 @@ wait_for_background() {
 
 release() {
     "$root/tools/build.sh" &&
-        ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs" -LE slow
+        ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs" -LE 'slow|reproducible'
+}
+
+# Its tools are the host's (a FUSE file system among them), so a Debian system's Release
+# stage goes without it.
+reproducible() {
+    ctest --test-dir "$root/build" --output-on-failure -L reproducible
 }
 
 sanitizers() {
@@ -120,6 +128,9 @@ lists=(build test)
 chosen memcheck && lists+=(memcheck)
 chosen fuzzing && lists+=(fuzzing)
 chosen windows && lists+=(windows)
+if chosen windows || chosen reproducible; then
+    lists+=(reproducible)
+fi
 install_lists "${lists[@]}"
 
 chosen release && stage "Release build and tests" release
@@ -130,6 +141,7 @@ chosen sanitizers && stage "sanitizer build and tests" sanitizers
 chosen fuzzing && start_in_background "fuzzing" fuzz
 chosen windows && start_in_background "Windows build and tests under wine" windows
 chosen memcheck && stage "memcheck" memcheck
+chosen reproducible && stage "Debian package built again and compared" reproducible
 wait_for_background
 
 if [[ ${#failed[@]} -gt 0 ]]; then

@@ -4,10 +4,10 @@
 
 # The installer, run silently as a user would run it: it asks for no administrator rights,
 # puts the game under the user's own programs folder with its Start menu entry and an
-# uninstaller, registers that uninstaller for the user, and the uninstaller takes it all away,
-# its registry keys included, and after a restart of Windows its own folder in Temp. The
-# installer says what it is in its version information. In a prefix of its own, which the
-# restart does not take from other tests.
+# uninstaller, registers that uninstaller for the user with the folder, size and silent command
+# that Apps reads, and the uninstaller takes it all away, its registry keys included, and after
+# a restart of Windows its own folder in Temp. The installer says what it is in its version
+# information. In a prefix of its own, which the restart does not take from other tests.
 #   installer.sh SESSION_DIR INSTALLER.exe
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -52,6 +52,29 @@ grep -q '«Удалить Хромакод»' <<<"$readme" || fail "the installe
 [[ -f "$menu_dir/Удалить Хромакод.lnk" ]] || fail "no Start menu entry for the uninstaller"
 wine reg query "$uninstall_key" /v UninstallString | grep -q 'Uninstall.exe' ||
     fail "the uninstaller is not registered for the user"
+# What Apps reads besides: the folder, a silent uninstall, and the size in KiB, which is that of
+# the installed files.
+registry_value() {
+    wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+windows_install_dir=$(winepath -w "$install_dir" 2>/dev/null | tr -d '\r')
+[[ $(registry_value InstallLocation) == "$windows_install_dir" ]] ||
+    fail "InstallLocation is '$(registry_value InstallLocation)', not $windows_install_dir"
+[[ $(registry_value QuietUninstallString) == "\"$windows_install_dir\\Uninstall.exe\" /S" ]] ||
+    fail "QuietUninstallString is '$(registry_value QuietUninstallString)'"
+estimated=$(registry_value EstimatedSize)
+installed=$(du -sk --apparent-size "$install_dir" | cut -f1)
+if [[ -z $estimated ]] || ((estimated < installed * 95 / 100 || estimated > installed * 105 / 100)); then
+    fail "EstimatedSize is '$estimated' KiB, the installed files take $installed KiB"
+fi
+echo "EstimatedSize $estimated KiB, installed $installed KiB"
+# Nothing of what the installer does not offer: a PATH entry, a desktop shortcut, a Start menu
+# folder's name (MUI keeps it under the vendor key).
+for leftover in StartMenu DoNotAddToPath AddToPathAllUsers AddToPathCurrentUser InstallToDesktop; do
+    ! wine reg query "$uninstall_key" /v "$leftover" >/dev/null 2>&1 ||
+        fail "the uninstall key has $leftover"
+done
 
 # The uninstaller copies itself away and runs from there, so it is waited for.
 wine "$install_dir/Uninstall.exe" /S
@@ -67,6 +90,10 @@ for _ in $(seq 300); do
         left=$(find "$user_dir/Temp" "$user_dir/AppData/Local/Temp" -maxdepth 1 -name '~nsu*.tmp' \
             2>/dev/null) || true
         [[ -z $left ]] || fail "the uninstaller left in Temp after a restart: $left"
+        # Every file and folder it installed, by its list.
+        if [[ -e $install_dir ]]; then
+            fail "the uninstaller left: $(find "$install_dir" | head -n 20)"
+        fi
         echo "installed in $install_dir and removed again"
         exit 0
     fi

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Chromakod developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# A place for the Windows build's tests to run: an Xvfb display and a wine prefix of their own,
-# made fresh for each test run and removed after it.
+# A place for the Windows build's tests to run: an Xvfb display, a wine prefix and a home folder
+# of their own, made fresh for each test run and removed after it.
 #
 #   session.sh start SESSION_DIR DLL_DIR...   starts both; writes SESSION_DIR/env for run.sh,
 #                                             with the DLL folders on wine's path
@@ -29,11 +29,16 @@ no_animations() {
         /d 3000028010000000 /f >/dev/null
 }
 
-# A new prefix, made without the .NET and browser add-ons (which would ask to be downloaded).
-# The server is kept running, so the tests do not start a new one each.
+# Wine's own settings for every program of the session: no .NET and browser add-ons (which
+# would ask to be downloaded), and no menu builder, which copies every Start menu entry and
+# file type an installer registers into the desktop's menus, file types and icons in the home
+# folder.
+overrides="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# A new prefix. The server is kept running, so the tests do not start a new one each.
 make_prefix() {
     local prefix=$1 log=$2
-    export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=$overrides
     rm -rf "$prefix"
     mkdir -p "$prefix"
     wineserver --persistent </dev/null >>"$log" 2>&1
@@ -77,6 +82,20 @@ stop() {
         kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
         rm -f "$dir/xvfb.pid"
     fi
+    rm -rf "${dir:?}/home"
+}
+
+# A home folder of the session's own, so that nothing wine or a program writes there (the
+# prefix's links to the user's folders, desktop settings) reaches the real one, and a folder
+# for the tests' scratch files.
+private_home() {
+    local home=$1
+    mkdir -p "$home/.config" "$home/.local/share" "$home/.cache" "$home/tmp"
+    echo "export HOME='$home'"
+    echo "export TMPDIR='$home/tmp'"
+    echo "export XDG_CONFIG_HOME='$home/.config'"
+    echo "export XDG_DATA_HOME='$home/.local/share'"
+    echo "export XDG_CACHE_HOME='$home/.cache'"
 }
 
 command=$1
@@ -88,16 +107,20 @@ case $command in
         stop "$dir"
         mkdir -p "$dir"
         display=$(start_display "$dir")
+        private_home "$dir/home" >"$dir/home.env"
+        # shellcheck source=/dev/null
+        source "$dir/home.env"
         DISPLAY=$display make_prefix "$dir/prefix" "$dir/wine.log"
         dll_path=()
         for folder in "$@"; do
             dll_path+=("$(windows_path "$folder")")
         done
         {
+            cat "$dir/home.env"
             echo "export DISPLAY=$display"
             echo "export WINEDEBUG=-all"
             echo "export WINEPREFIX='$dir/prefix'"
-            echo "export WINEDLLOVERRIDES='mscoree,mshtml='"
+            echo "export WINEDLLOVERRIDES='$overrides'"
             printf "export WINEPATH='%s'\n" "$(IFS=';' && echo "${dll_path[*]}")"
         } >"$dir/env"
         ;;

@@ -25,8 +25,10 @@ const QString UserSecretText = QStringLiteral("Секрет пользовате
 const QString HiddenText = QStringLiteral("скрыт");
 const QString ScoreText = QStringLiteral("Оценка ряда %1: %2");
 const QString NoPegsText = QStringLiteral("нет фишек");
-const QString OpenRowHint = QStringLiteral("Ваш ход: щелчок меняет цвет, Enter отправляет ряд");
-const QString ChoosingHint = QStringLiteral("Ваш секрет: щелчок меняет цвет, Enter подтверждает");
+const QString OpenRowHint =
+    QStringLiteral("Ваш ход: щелчок, пробел или цифра от 1 до 6 меняет цвет, Enter отправляет ряд");
+const QString ChoosingHint = QStringLiteral(
+    "Ваш секрет: щелчок, пробел или цифра от 1 до 6 меняет цвет, Enter подтверждает");
 const QString HiddenSecretHint = QStringLiteral("Откроется в конце игры");
 const QString SecretTakenText = QStringLiteral("Код принят, ряд 1");
 const QString RowPlayedText = QStringLiteral("Ряд %1. Ваша оценка: %2.");

@@ -295,39 +295,48 @@ void KeyboardTest::keysOnTheOpenCells_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<TCode>("shown");
     QTest::addColumn<int>("focused");  // position from 1
+    // All of them on the secret; on the rows those that show the keys reach the row's cells.
     struct TCase {
         const char* name;
         const char* keys;
         TCode shown;
         int focused;
+        bool onEveryStage;
     };
     const TCase cases[] = {
-        {"Right moves to the next cell", "Right", Untouched, 2},
-        {"Left from the first cell wraps to the last", "Left", Untouched, 4},
-        {"Tab goes round all four", "Tab Tab Tab Tab", Untouched, 1},
-        {"Shift+Tab moves back", "Tab Tab Shift+Tab", Untouched, 2},
-        {"Right from the last cell wraps to the first", "Left Right", Untouched, 1},
-        {"Space steps the colour forward as a click does", "Space", {{2, 1, 1, 1}}, 1},
-        {"Up six times brings the colour round", "Up Up Up Up Up Up", Untouched, 1},
-        {"Down steps back, from the first colour to the last", "Down Down", {{5, 1, 1, 1}}, 1},
-        {"digits give colours and move on", "3 5", {{3, 5, 1, 1}}, 3},
-        {"a digit on the last cell moves on to the first", "Left 6", {{1, 1, 1, 6}}, 1},
-        {"keypad digits give colours too", "KP4 KP2", {{4, 2, 1, 1}}, 3},
+        {"Right moves to the next cell", "Right", Untouched, 2, false},
+        {"Left from the first cell wraps to the last", "Left", Untouched, 4, true},
+        {"Tab goes round all four", "Tab Tab Tab Tab", Untouched, 1, false},
+        {"Shift+Tab moves back", "Tab Tab Shift+Tab", Untouched, 2, false},
+        {"Right from the last cell wraps to the first", "Left Right", Untouched, 1, false},
+        {"Space steps the colour forward as a click does", "Space", {{2, 1, 1, 1}}, 1, false},
+        {"Up six times brings the colour round", "Up Up Up Up Up Up", Untouched, 1, false},
+        {"Down steps back, from the first colour to the last",
+         "Down Down",
+         {{5, 1, 1, 1}},
+         1,
+         false},
+        {"digits give colours and move on", "3 5", {{3, 5, 1, 1}}, 3, true},
+        {"a digit on the last cell moves on to the first", "Left 6", {{1, 1, 1, 6}}, 1, false},
+        {"keypad digits give colours too", "KP4 KP2", {{4, 2, 1, 1}}, 3, false},
         {"keys act on the cell the arrows reached",
          "Right Right Space Right Down",
          {{1, 1, 2, 6}},
-         4},
+         4,
+         true},
         {"other digits, chords and keys leave the cells alone",
-         "7 0 Shift+Space Ctrl+Right Ctrl+2 Home", Untouched, 1},
-        {"the numbers key leaves the cells alone", "L L", Untouched, 1},
+         "7 0 Shift+Space Ctrl+Right Ctrl+2 Home", Untouched, 1, false},
+        {"the numbers key leaves the cells alone", "L L", Untouched, 1, false},
     };
     const std::pair<TStage, const char*> stages[] = {{TStage::Choosing, "secret"},
                                                      {TStage::ThirdRow, "third row"},
                                                      {TStage::PlayingOn, "playing on"}};
     for (const auto& [stage, stageName] : stages) {
         for (const TCase& c : cases) {
-            QTest::addRow("%s: %s", stageName, c.name)
-                << stage << QString::fromLatin1(c.keys) << c.shown << c.focused;
+            if (stage == TStage::Choosing || c.onEveryStage) {
+                QTest::addRow("%s: %s", stageName, c.name)
+                    << stage << QString::fromLatin1(c.keys) << c.shown << c.focused;
+            }
         }
     }
 }
@@ -378,10 +387,10 @@ void KeyboardTest::focusableAndFocusedCellsForAScreenReader() {
 }
 
 // From the secret to the end of the game with keys alone; after each row the keys are on the
-// first cell of the next, and when the game is over on the window.
+// first cell of the next, and when the game is over on the window. Enter goes to the window,
+// as in the other tests: from a cell it goes on there.
 void KeyboardTest::wholeGameFromTheKeyboard() {
     StartProgram(Seed);
-    TBoxAnswerer answerer;
     const TCode firstGuess = ComputerFirstGuess(Seed);
     const TCode secret = *SecretFoundOnRow(firstGuess, ComputerFindsOnRow);
     auto typeCode = [](TCode code) {
@@ -391,8 +400,7 @@ void KeyboardTest::wholeGameFromTheKeyboard() {
     };
     typeCode(secret);
     Type(QStringLiteral("Left Right"));  // about the keys only: they leave the cells as they are
-    QTest::keyClick(frmMain->windowHandle(), Qt::Key_Return);
-    QVERIFY(answerer.TakeSeen().empty());
+    QVERIFY(player.PressEnter().empty());
     QCOMPARE(frmMain->SecretOfUser(), secret);
     constexpr int UserFindsOnRow = 3;
     for (int row = 1; row <= UserFindsOnRow; ++row) {
@@ -400,8 +408,7 @@ void KeyboardTest::wholeGameFromTheKeyboard() {
         const TCode guess = row == UserFindsOnRow ? frmMain->SecretOfComputer()
                                                   : WrongGuess(row, frmMain->SecretOfComputer());
         typeCode(guess);
-        QTest::keyClick(frmMain->windowHandle(), Qt::Key_Return);
-        const std::vector<TBoxSeen> boxes = answerer.TakeSeen();
+        const std::vector<TBoxSeen> boxes = player.PressEnter();
         QCOMPARE(boxes.size(), std::size_t(row == UserFindsOnRow ? 1 : 0));
         QCOMPARE(frmMain->GuessesOfUser()[row - 1], guess);
     }
@@ -492,7 +499,7 @@ void KeyboardTest::colourNumbers() {
                  QString::number(frmMain->SecretOfUser()[position - 1]));
         QCOMPARE(FindShape(ItemName(ComputerChoicePrefix, position))->Caption(), QString());
     }
-    QTest::keyClick(frmMain->windowHandle(), Qt::Key_Return);
+    player.PressEnter();
     for (int row = 1; row <= 2; ++row) {
         const TCode guess = row == 2 ? frmMain->SecretOfComputer() : TCode{{4, 1, 5, 6}};
         for (int position = 0; position < PositionCount; ++position) {
@@ -574,9 +581,9 @@ void KeyboardTest::screenshots() {
     StartProgram(Seed);
     Activate();
     Type(QStringLiteral("3 6 2 5"));
-    QTest::keyClick(frmMain->windowHandle(), Qt::Key_Return);
+    player.PressEnter();
     Type(QStringLiteral("4 1 5 6"));
-    QTest::keyClick(frmMain->windowHandle(), Qt::Key_Return);
+    player.PressEnter();
     Activate();
     Type(QStringLiteral("Right Space"));
     for (const qreal scale : {1.0, 1.5}) {

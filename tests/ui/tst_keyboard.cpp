@@ -455,14 +455,23 @@ void KeyboardTest::focusRingOnlyAfterAKey() {
         }
     }
     // A ring two pixels wide one pixel clear of the circle, all round it, in the highlight
-    // colour: where it crosses the circle's axes.
+    // colour, edged outside by a line that stands out from the board at least 3:1, as a focus
+    // cue should: where they cross the circle's axes.
     const QPointF centre = QPointF(clicked->geometry().topLeft()) + QPointF(12.5, 12.5);
     const QRgb highlight = ring->palette().color(QPalette::Highlight).rgb();
+    auto pixelAt = [&centre](QPointF step, double radius) {
+        const QPointF at = centre + step * radius;
+        return QPoint(int(std::floor(at.x())), int(std::floor(at.y())));
+    };
     for (const QPointF step : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
-        const QPointF at = centre + step * 14.5;
-        const QPoint onRing(int(std::floor(at.x())), int(std::floor(at.y())));
+        const QPoint onRing = pixelAt(step, 14.5);
         QVERIFY2(Distance(keyed.pixel(onRing), highlight) < 60,
                  qPrintable(QStringLiteral("%1,%2").arg(onRing.x()).arg(onRing.y())));
+        const QPoint onEdge = pixelAt(step, 16);
+        const double contrast = Contrast(keyed.pixel(onEdge), mouseOnly.pixel(onEdge));
+        QVERIFY2(
+            contrast >= 3,
+            qPrintable(QStringLiteral("%1,%2: %3").arg(onEdge.x()).arg(onEdge.y()).arg(contrast)));
     }
     QVERIFY(changed > 60);
 

@@ -11,9 +11,12 @@
 
 namespace {
 
-// Stroke and gap: a 2-pixel ring one pixel clear of the circle's outline.
+// A 2-pixel ring one pixel clear of the circle's outline, edged outside by a 1-pixel white
+// line: the highlight colours of Qt's and Windows' styles stand out little from the board's dark
+// red (about 2:1), white does (7:1).
 constexpr double RingWidth = 2.0;
 constexpr double RingGap = 1.0;
+constexpr double EdgeWidth = 1.0;
 
 // The focused cell itself is what a screen reader presents.
 QAccessibleInterface* FocusRingAccessibleFactory(const QString&, QObject* object) {
@@ -49,8 +52,12 @@ void TFocusRing::Follow() {
 void TFocusRing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), RingWidth));
     painter.setBrush(Qt::NoBrush);
-    const double inset = Margin - RingGap - RingWidth / 2;
-    painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    // Insets from the widget's edge to the middle of each stroke.
+    const double ringInset = Margin - RingGap - RingWidth / 2;
+    const double edgeInset = ringInset - RingWidth / 2 - EdgeWidth / 2;
+    painter.setPen(QPen(Qt::white, EdgeWidth));
+    painter.drawEllipse(QRectF(rect()).adjusted(edgeInset, edgeInset, -edgeInset, -edgeInset));
+    painter.setPen(QPen(palette().color(QPalette::Highlight), RingWidth));
+    painter.drawEllipse(QRectF(rect()).adjusted(ringInset, ringInset, -ringInset, -ringInset));
 }

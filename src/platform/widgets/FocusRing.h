@@ -6,10 +6,10 @@
 #include <QWidget>
 
 // A ring around the circle (TShape) that has the keyboard focus, in the style's highlight
-// colour, drawn only once the keyboard has been used in the window (Qt::WA_KeyboardFocusChange
-// on the window), as Windows and Qt's styles show focus cues: a player who uses only the mouse
-// never sees it. It lies over the circles in the gap around the focused one, takes no clicks
-// and no focus, and assistive technology passes over it.
+// colour edged in white, drawn only once the keyboard has been used in the window
+// (Qt::WA_KeyboardFocusChange on the window), as Windows and Qt's styles show focus cues: a player
+// who uses only the mouse never sees it. It lies over the circles in the gap around the focused
+// one, takes no clicks and no focus, and assistive technology passes over it.
 class TFocusRing : public QWidget {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ class TFocusRing : public QWidget {
     void Follow();
 
     // Pixels the ring reaches beyond the circle's square on each side.
-    static constexpr int Margin = 4;
+    static constexpr int Margin = 5;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -254,7 +254,8 @@ class KeyboardTest : public QObject {
     void colourNumbers();
     void russianLayout_data();
     void russianLayout();
-    // Not a check: with CHROMAKOD_SCREENSHOT_DIR set, saves the focus ring and the numbers.
+    // Not a check: with CHROMAKOD_SCREENSHOT_DIR set, saves the focus ring and the numbers at
+    // 100 % and 150 %, and the window.
     void screenshots();
 
   private:
@@ -604,6 +605,9 @@ void KeyboardTest::screenshots() {
             QDir(folder).filePath(QStringLiteral("colour-numbers-%1.png").arg(percent))));
         Type(QStringLiteral("L"));
     }
+    // The whole window as the screen shows it (QT_SCALE_FACTOR sets its scale), numbers shown.
+    Type(QStringLiteral("L"));
+    QVERIFY(frmMain->grab().save(QDir(folder).filePath(QStringLiteral("keyboard-window.png"))));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -388,8 +388,9 @@ void KeyboardTest::focusableAndFocusedCellsForAScreenReader() {
 }
 
 // From the secret to the end of the game with keys alone; after each row the keys are on the
-// first cell of the next, and when the game is over on the window. Enter goes to the window,
-// as in the other tests: from a cell it goes on there.
+// first cell of the next, and when the game is over on the window. The rows' Enter goes to the
+// window itself, as in the other tests: offscreen, a box brought up by a key that Qt Test hands
+// to the window system never gets the keyboard, and the answerer would wait for it in vain.
 void KeyboardTest::wholeGameFromTheKeyboard() {
     StartProgram(Seed);
     const TCode firstGuess = ComputerFirstGuess(Seed);
@@ -401,7 +402,9 @@ void KeyboardTest::wholeGameFromTheKeyboard() {
     };
     typeCode(secret);
     Type(QStringLiteral("Left Right"));  // about the keys only: they leave the cells as they are
-    QVERIFY(player.PressEnter().empty());
+    // Enter on a focused cell goes on to the window, which takes the secret.
+    QTest::keyClick(frmMain->windowHandle(), Qt::Key_Return);
+    QVERIFY(!frmMain->IsChoosingCode());
     QCOMPARE(frmMain->SecretOfUser(), secret);
     constexpr int UserFindsOnRow = 3;
     for (int row = 1; row <= UserFindsOnRow; ++row) {

@@ -153,8 +153,6 @@ void TBoardKeys::Follow(TShape* cell) {
     }
 }
 
-// As Qt marks a window once Tab has moved its focus, for styles to draw focus cues from then on.
 void TBoardKeys::ShowFocusCue() {
-    window->setAttribute(Qt::WA_KeyboardFocusChange);
-    ring->Follow();
+    ring->ShowCues();
 }

@@ -38,10 +38,16 @@ TFocusRing::TFocusRing(QWidget* area) : QWidget(area) {
     connect(qApp, &QApplication::focusChanged, this, [this] { Follow(); });
 }
 
+void TFocusRing::ShowCues() {
+    cuesShown = true;
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    Follow();
+}
+
 void TFocusRing::Follow() {
     auto* shape = qobject_cast<TShape*>(QApplication::focusWidget());
-    const bool shown = shape != nullptr && shape->parentWidget() == parentWidget() &&
-                       shape->isVisible() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    const bool shown = cuesShown && shape != nullptr && shape->parentWidget() == parentWidget() &&
+                       shape->isVisible();
     if (shown) {
         setGeometry(shape->geometry().adjusted(-Margin, -Margin, Margin, Margin));
         raise();

@@ -6,9 +6,9 @@
 #include <QWidget>
 
 // A ring around the circle (TShape) that has the keyboard focus, in the style's highlight
-// colour edged in white, drawn only once the keyboard has been used in the window
-// (Qt::WA_KeyboardFocusChange on the window), as Windows and Qt's styles show focus cues: a player
-// who uses only the mouse never sees it. It lies over the circles in the gap around the focused
+// colour edged in white, drawn only once the keyboard has been used in the window, as Windows
+// shows focus cues: a player who uses only the mouse never sees it, and once shown it follows
+// the focus, also to a clicked circle. It lies over the circles in the gap around the focused
 // one, takes no clicks and no focus, and assistive technology passes over it.
 class TFocusRing : public QWidget {
     Q_OBJECT
@@ -17,8 +17,14 @@ class TFocusRing : public QWidget {
     // `area` holds the circles; the ring is made hidden.
     explicit TFocusRing(QWidget* area);
 
+    // From now on the ring is drawn around the focused circle. Qt's own mark of keyboard use,
+    // Qt::WA_KeyboardFocusChange on the window, is set too, for the styles; Qt 6.11 clears it
+    // at every focus change the Tab key did not make (a click, the window's activation), so the
+    // ring keeps its own.
+    void ShowCues();
+
     // Shows the ring around the focused circle, or hides it; it follows focus changes by
-    // itself, and is called after the window's focus cue attribute is set.
+    // itself.
     void Follow();
 
     // Pixels the ring reaches beyond the circle's square on each side.
@@ -26,4 +32,7 @@ class TFocusRing : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool cuesShown = false;
 };

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +106,18 @@ QString CellName(const QString& prefix, int row, int position) {
 
 QString ItemName(const QString& prefix, int position) {
     return prefix + QString::number(position);
+}
+
+int TransparentPixels(const QImage& image) {
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    int transparent = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            transparent += qAlpha(line[x]) < 255 ? 1 : 0;
+        }
+    }
+    return transparent;
 }
 
 TShape* FindShape(const QString& name) {

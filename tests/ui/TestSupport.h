@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+class QImage;
 class QWidget;
 class TShape;
 class TLabel;
@@ -68,6 +69,9 @@ class TModalAnswerer : public TModalWatcher {
 // succession, which Qt turns into press, release, double-click, release for the widget.
 // (QTest's widget overload sends the double-click event alone.)
 void DoubleClick(QWidget* target, Qt::MouseButton button, QPoint at = QPoint());
+
+// The pixels of `image` a compositor would show the desktop through: those not fully opaque.
+int TransparentPixels(const QImage& image);
 
 TShape* FindShape(const QString& name);
 TLabel* FindLabel(const QString& name);

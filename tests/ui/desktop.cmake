@@ -21,7 +21,8 @@ find_file(WAYLAND_PLUGIN NAMES libqwayland.so libqwayland-generic.so
     PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms NO_DEFAULT_PATH)
 
 add_executable(tst_desktop ${CMAKE_CURRENT_LIST_DIR}/desktop/tst_desktop.cpp)
-target_link_libraries(tst_desktop PRIVATE chromakod_game_driver)
+# The pictures the windows hand the compositor are read from Qt's backing store.
+target_link_libraries(tst_desktop PRIVATE chromakod_game_driver Qt6::GuiPrivate)
 set(run_on_desktop ${CMAKE_CURRENT_LIST_DIR}/desktop/run-on-desktop.sh)
 
 # A run of tst_desktop (all of it, or the test functions named) on a desktop run-on-desktop.sh
@@ -93,7 +94,7 @@ else()
             foreach(scale 1 1.5)
                 string(REPLACE "." "_" scale_name ${scale})
                 add_desktop_test(tst_desktop_mutter_scale_${scale_name} mutter-wayland
-                    windowSystem drawnAtScreenScale)
+                    windowSystem drawnAtScreenScale coversAllPixelsAtScreenScale)
                 set_tests_properties(tst_desktop_mutter_scale_${scale_name} PROPERTIES
                     ENVIRONMENT CHROMAKOD_SCALE=${scale})
             endforeach()

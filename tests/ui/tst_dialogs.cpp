@@ -581,6 +581,42 @@ class TestDialogs : public QObject {
         QVERIFY(cell->BrushColor() != before);
     }
 
+    // Drawn into a transparent picture with as many device pixels as the window has (at the
+    // scale QT_SCALE_FACTOR sets), every window covers every pixel: a pixel left out would show
+    // the desktop through the window.
+    void everyWindowCoversAllItsPixels_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main window") << QString();
+        QTest::newRow("rules") << RulesItem;
+        QTest::newRow("about") << AboutItem;
+        QTest::newRow("refusal box") << QStringLiteral("refusal");
+    }
+    void everyWindowCoversAllItsPixels() {
+        QFETCH(QString, window);
+        const auto transparentIn = [](QWidget* shown) {
+            const qreal scale = shown->devicePixelRatioF();
+            QImage drawn(shown->size() * scale, QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(scale);
+            drawn.fill(Qt::transparent);
+            shown->render(&drawn);
+            return TransparentPixels(drawn);
+        };
+        int transparent = -1;
+        if (window.isEmpty()) {
+            transparent = transparentIn(frmMain);
+        } else if (window == QLatin1String("refusal")) {
+            TModalAnswerer answerer([&](QWidget* box) {
+                transparent = transparentIn(box);
+                box->windowHandle()->close();
+            });
+            QTest::keyClick(frmMain, Qt::Key_Return);
+        } else {
+            QVERIFY(OpenThroughMenu(window,
+                                    [&](QDialog* dialog) { transparent = transparentIn(dialog); }));
+        }
+        QCOMPARE(transparent, 0);
+    }
+
     // Not a check: with CHROMAKOD_SCREENSHOT_DIR set, saves both dialogs for the docs.
     void screenshots_data() {
         QTest::addColumn<QString>("menuItem");

@@ -235,7 +235,11 @@ void WindowTest::headerAndQuestionLabelsUseTheirFonts() {
     QVERIFY(!QFontInfo(question->font()).bold());
     QCOMPARE(question->palette().color(QPalette::WindowText), QColor(Qt::white));
     QCOMPARE(question->palette().color(QPalette::Window), QColor(Qt::black));
-    QVERIFY(question->autoFillBackground());
+    // The label paints its own background: black to its corners.
+    const QImage drawn = question->grab().toImage();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(drawn.width() - 1, drawn.height() - 1)}) {
+        QCOMPARE(drawn.pixelColor(corner), QColor(Qt::black));
+    }
     QCOMPARE(QFontInfo(frmMain->font()).pixelSize(), 14);
 }
 

@@ -7,8 +7,10 @@ colour right above and below them, as a picture drawn a pixel short of its place
 white background showing through. Prints each seam and exits 1 if there is any.
     find_seams.py SCREENSHOT.png"""
 
-import subprocess
 import sys
+
+sys.dont_write_bytecode = True
+from screenshot import Screenshot  # noqa: E402
 
 MIN_RUN = 12
 WHITE = 240  # every channel at least this
@@ -16,14 +18,11 @@ COLOURED = 160  # some channel below this
 
 
 def main():
-    path = sys.argv[1]
-    width, height = map(int, subprocess.check_output(
-        ["identify", "-format", "%w %h", path]).split())
-    pixels = subprocess.check_output(["convert", path, "-depth", "8", "rgb:-"])
+    shot = Screenshot(sys.argv[1])
+    width, height = shot.width, shot.height
 
     def darkest(x, y):
-        at = (y * width + x) * 3
-        return min(pixels[at:at + 3])
+        return min(shot.colour(x, y))
 
     seams = []
     for y in range(1, height - 1):

@@ -10,6 +10,9 @@
 #   session.sh stop SESSION_DIR               ends both and removes the prefix
 #   session.sh prefix PREFIX_DIR              makes a fresh prefix on the session's display
 #                                             (for a test that needs one of its own)
+#   session.sh display DIR WIDTHxHEIGHT       starts a display of that size alone, prints its
+#                                             name; `stop DIR` ends it (for a test that needs
+#                                             a larger screen)
 set -euo pipefail
 
 # Windows programs' windows are left to wine instead of a window manager: there is none on
@@ -48,9 +51,9 @@ windows_path() {
 # The display listens on its abstract socket only: a file in /tmp/.X11-unix that another
 # program on the machine removes or takes over cannot cut the tests off from it.
 start_display() {
-    local dir=$1
+    local dir=$1 size=${2:-1280x1024}
     rm -f "$dir/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix 3>"$dir/display" \
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -nolisten unix 3>"$dir/display" \
         </dev/null >"$dir/xvfb.log" 2>&1 &
     echo $! >"$dir/xvfb.pid"
     for _ in $(seq 100); do
@@ -101,11 +104,16 @@ case $command in
     prefix)
         make_prefix "$dir" "$dir.log"
         ;;
+    display)
+        mkdir -p "$dir"
+        start_display "$dir" "$1"
+        ;;
     stop)
         stop "$dir"
         ;;
     *)
-        echo "usage: session.sh start|stop SESSION_DIR [DLL_DIR...] | prefix PREFIX_DIR" >&2
+        echo "usage: session.sh start|stop SESSION_DIR [DLL_DIR...] | prefix PREFIX_DIR |" \
+            "display DIR WIDTHxHEIGHT" >&2
         exit 2
         ;;
 esac

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QMessageBox>
 #include <array>
+#include <utility>
 
 #include "Fonts.h"
 #include "MessageDialog.h"
@@ -27,12 +29,51 @@ const std::array IconResources = {
     QStringLiteral(":/resources/icon-256.png"),
 };
 
-QIcon ProgramIcon() {
-    QIcon icon;
-    for (const QString& path : IconResources) {
-        icon.addFile(path);
+// The program's icon as the pictures it carries, under the name its installed copies have in
+// the icon theme (the desktop entry's name). Qt's Wayland windows hand a compositor that takes
+// window icons (KDE's, through xdg_toplevel_icon_v1) the icon's theme name before its pixels;
+// Qt 6.11 fills those pixels with straight alpha in a format the protocol reads as
+// premultiplied, and KWin 6.7 then draws dark fringes round every soft edge. Given a name it
+// finds in its theme, KWin draws the installed icon and leaves the pixels alone. Everywhere
+// else (X11's window icons, Qt's own title bars) the carried pictures are drawn as before.
+class TNamedIconEngine : public QIconEngine {
+  public:
+    TNamedIconEngine(QIcon pictures, QString name)
+        : pictures(std::move(pictures)), name(std::move(name)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        pictures.paint(painter, rect, Qt::AlignCenter, mode, state);
     }
-    return icon;
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pictures.actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pictures.pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return pictures.pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return pictures.availableSizes(mode, state);
+    }
+    QString iconName() override { return name; }
+    bool isNull() override { return pictures.isNull(); }
+    QIconEngine* clone() const override { return new TNamedIconEngine(pictures, name); }
+
+  private:
+    QIcon pictures;
+    QString name;
+};
+
+QIcon ProgramIcon() {
+    QIcon pictures;
+    for (const QString& path : IconResources) {
+        pictures.addFile(path);
+    }
+    const QString name = QGuiApplication::desktopFileName();
+    return name.isEmpty() ? pictures : QIcon(new TNamedIconEngine(pictures, name));
 }
 
 #ifdef Q_OS_WIN

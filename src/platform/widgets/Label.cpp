@@ -23,7 +23,6 @@ TLabel::TLabel(QWidget* parent, const QString& name, QPoint topLeft, const QFont
     setMargin(0);
     setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
     move(topLeft);
     // Black text on the parent's own background unless SetColors says otherwise.
@@ -54,9 +53,16 @@ void TLabel::FitToText() {
 // pixels but thickened as at 1x, so bold text comes out lighter. A glyph's outline is thickened
 // in proportion to the font at every scale, so there a bold caption (one line, at the top left)
 // is filled as its outline. At 1x the text is drawn as it always was.
+//
+// The background is painted here, not filled by Qt for the label: Qt takes a widget it fills
+// for opaque and leaves it out of its parent's repaints, and on a fractional scale a label's
+// right or bottom edge can fall inside a device pixel. Qt 6.11's Wayland windows clear such a
+// pixel for the parent's repaint and neither the parent nor the label paints it again: it
+// stays transparent. Painting its own background, the label lets its parent paint under it.
 void TLabel::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(backgroundRole()));
     if (font().bold()) {
-        QPainter painter(this);
         if (Magnifies(painter)) {
             const QRect box = contentsRect();
             QPainterPath outline;
@@ -67,5 +73,6 @@ void TLabel::paintEvent(QPaintEvent* event) {
             return;
         }
     }
+    painter.end();
     QLabel::paintEvent(event);
 }

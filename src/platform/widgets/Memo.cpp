@@ -22,7 +22,12 @@ TMemo::TMemo(QWidget* parent, const QString& name, const QRect& box) : QPlainTex
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     setFocusPolicy(Qt::StrongFocus);
+    // The text lies on the window's own colour, which the window paints under it: a viewport
+    // that filled itself would count as opaque to Qt, which then leaves it out of the window's
+    // repaints, and on Wayland at fractional scales (Qt 6.11) the device pixels its right and
+    // bottom edges only partly cover stayed transparent.
     viewport()->setBackgroundRole(QPalette::Window);
+    viewport()->setAutoFillBackground(false);
 }
 
 void TMemo::SetLines(const QStringList& lines) {

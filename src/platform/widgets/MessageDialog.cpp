@@ -5,10 +5,14 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSpacerItem>
+#include <QStyle>
 
 #include "Application.h"
 #include "Fonts.h"
@@ -21,6 +25,14 @@ namespace {
 // at 96 dpi), not in the desktop's font: Windows names that font by an alias ("MS Shell Dlg")
 // that Qt cannot always resolve, and a box then falls back to a serif face of another size.
 constexpr int MessageFontPixels = 11;
+
+// Windows' own style paints a box's background from the theme's task-dialog parts: a white panel
+// over a button strip in the theme's colour, divided by a grey line. A Windows message box has
+// no line, and takes its colours from the system's: the text area in the window colour
+// (COLOR_WINDOW, Qt's Base) and the strip in the dialog colour (COLOR_3DFACE, Qt's Window).
+bool PaintedAsWindowsBox(const QWidget* box) {
+    return box->style()->name().compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace
 
@@ -66,6 +78,22 @@ void TMessageDialog::closeEvent(QCloseEvent* event) {
     QMessageBox::closeEvent(event);
 }
 
+// In Windows' own style a box is painted as a Windows message box, over what the style painted:
+// the strip is the buttons' row, with the margin the style keeps above the buttons, down to the
+// box's bottom edge.
+void TMessageDialog::paintEvent(QPaintEvent* event) {
+    QMessageBox::paintEvent(event);
+    const auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("qt_msgbox_buttonbox"));
+    if (buttons == nullptr || !PaintedAsWindowsBox(this)) {
+        return;
+    }
+    QPainter painter(this);
+    const int stripTop = buttons->geometry().top();
+    painter.fillRect(QRect(0, 0, width(), stripTop), palette().color(QPalette::Base));
+    painter.fillRect(QRect(0, stripTop, width(), height() - stripTop),
+                     palette().color(QPalette::Window));
+}
+
 // Qt keeps the icon's column even in a box without an icon, so the text would start that far
 // in from the left edge and end near the right one. Windows sets the text between the box's two
 // margins: the icon's spacer goes and the text spans the grid.
@@ -91,15 +119,20 @@ void TMessageDialog::PlaceTextBetweenEvenMargins() {
 }
 
 // The box sizes itself to its text; a spacer across its grid makes that size at least the
-// caption's.
+// caption's. Windows' title bar spans the box's whole width, the margins beside the spacer too,
+// so a box whose text is wider than its caption keeps even margins there; on Linux, where each
+// desktop's theme draws title bars of its own widths, the margins stay as room to spare.
 void TMessageDialog::KeepCaptionWhole() {
     auto* grid = qobject_cast<QGridLayout*>(layout());
     if (grid == nullptr || captionSpacer != nullptr) {
         return;
     }
-    captionSpacer =
-        new QSpacerItem(TitleBarWidth(windowTitle(), BoxTitleBarButtons(!answerRequired)), 0,
-                        QSizePolicy::Minimum, QSizePolicy::Minimum);
+    int captionWidth = TitleBarWidth(windowTitle(), BoxTitleBarButtons(!answerRequired));
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        const QMargins margins = grid->contentsMargins();
+        captionWidth -= margins.left() + margins.right();
+    }
+    captionSpacer = new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
     grid->addItem(captionSpacer, grid->rowCount(), 0, 1, grid->columnCount());
 }
 

@@ -18,6 +18,7 @@ class TMessageDialog : public QMessageBox {
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void PlaceTextBetweenEvenMargins();

@@ -14,7 +14,9 @@
 // raced the program's), reads the title-bar actions offered (X11), asks for every box to be
 // minimised (X11) and taps Alt before an Enter that must play the row.
 
+#include <qpa/qplatformbackingstore.h>
 #include <QAction>
+#include <QBackingStore>
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
@@ -240,6 +242,43 @@ TToplevels ToplevelsInLog() {
         }
     }
     return toplevels;
+}
+
+// The window icons the program handed the compositor over xdg_toplevel_icon_v1: for each
+// toplevel given one, the theme name its icon went by (empty for pixels alone). Null when the
+// program never bound the protocol (Qt before 6.9, or a compositor without it).
+std::optional<QMap<QString, QString>> IconNamesInLog() {
+    QFile log(qEnvironmentVariable("CHROMAKOD_WAYLAND_LOG"));
+    if (!log.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    static const QRegularExpression bound(
+        QStringLiteral("-> wl_registry[@#]\\d+\\.bind\\(\\d+, \"xdg_toplevel_icon_manager_v1\""));
+    static const QRegularExpression made(QStringLiteral("new id xdg_toplevel_icon_v1[@#](\\d+)"));
+    static const QRegularExpression named(
+        QStringLiteral("-> xdg_toplevel_icon_v1[@#](\\d+)\\.set_name\\(\"([^\"]*)\"\\)"));
+    static const QRegularExpression set(QStringLiteral(
+        "\\.set_icon\\(xdg_toplevel[@#](\\d+), (?:xdg_toplevel_icon_v1[@#](\\d+)|nil)\\)"));
+    bool used = false;
+    QMap<QString, QString> names;
+    QMap<QString, QString> icons;
+    while (!log.atEnd()) {
+        const QString line = QString::fromUtf8(log.readLine());
+        if (bound.match(line).hasMatch()) {
+            used = true;
+        } else if (const QRegularExpressionMatch icon = made.match(line); icon.hasMatch()) {
+            names.remove(icon.captured(1));
+        } else if (const QRegularExpressionMatch name = named.match(line); name.hasMatch()) {
+            names[name.captured(1)] = name.captured(2);
+        } else if (const QRegularExpressionMatch given = set.match(line); given.hasMatch()) {
+            if (given.captured(2).isEmpty()) {
+                icons.remove(given.captured(1));
+            } else {
+                icons[given.captured(1)] = names.value(given.captured(2));
+            }
+        }
+    }
+    return used ? std::optional(icons) : std::nullopt;
 }
 
 // Qt draws GNOME's title bars itself for its Wayland windows on a GNOME desktop.
@@ -490,6 +529,17 @@ class TDesktopChecks {
             Expect(window->windowIcon().isNull(), what, QStringLiteral("has an icon"));
         }
         if (!OnX11()) {
+            // Qt 6.11 writes an icon's pixels with straight alpha in a format the protocol
+            // reads as premultiplied: a compositor that can find the icon by its theme name
+            // must be given that name first.
+            const std::optional<QMap<QString, QString>> icons = IconNamesInLog();
+            if (ownsIcon && icons.has_value()) {
+                const QString main = ToplevelsInLog().first;
+                Expect(icons->value(main) == QGuiApplication::desktopFileName(), what,
+                       icons->contains(main)
+                           ? QStringLiteral("icon handed over as \"%1\"").arg(icons->value(main))
+                           : QStringLiteral("no icon handed over"));
+            }
             return;
         }
         const QString windowClass = Property(window->winId(), QStringLiteral("WM_CLASS"));
@@ -913,6 +963,39 @@ class DesktopTest : public QObject {
         const qreal scale = qEnvironmentVariable("CHROMAKOD_SCALE").toDouble();
         QCOMPARE(frmMain->windowHandle()->devicePixelRatio(), scale);
         X11Screenshot(QStringLiteral("main window at %1").arg(scale));
+    }
+
+    // Every device pixel of every window is painted at that scale: a pixel the program leaves
+    // transparent in the picture it hands the compositor shows the desktop through the window
+    // (Qt 6.11 on Wayland left one at the edges of labels that end inside a device pixel).
+    void coversAllPixelsAtScreenScale() {
+        if (!qEnvironmentVariableIsSet("CHROMAKOD_SCALE")) {
+            QSKIP("the desktop runner names no scale");
+        }
+        const auto check = [this](QWidget* window, const QString& what) {
+            Settle();
+            const QImage drawn = window->backingStore()->handle()->toImage();
+            const int transparent = TransparentPixels(drawn);
+            checks.Expect(!drawn.isNull() && transparent == 0, what,
+                          QStringLiteral("%1 transparent pixels in the %2 x %3 picture drawn")
+                              .arg(transparent)
+                              .arg(drawn.width())
+                              .arg(drawn.height()));
+            const QString folder = qEnvironmentVariable("CHROMAKOD_DESKTOP_SHOTS");
+            if (!folder.isEmpty()) {
+                drawn.save(folder + QLatin1Char('/') + what + QStringLiteral(" as drawn.png"));
+            }
+        };
+        check(frmMain, QStringLiteral("main window"));
+        for (const TModalKind& kind : ModalKinds().mid(0, 3)) {
+            QVERIFY2(WhileOpen(kind.close, kind.open,
+                               [&](QWidget* modal) {
+                                   check(modal, kind.what);
+                                   return false;
+                               }),
+                     qPrintable(kind.what + QStringLiteral(" did not open")));
+        }
+        VerifyNoProblems();
     }
 
     void mainWindow() {

@@ -36,12 +36,18 @@ inline constexpr TScreenColor CodeColor(TColor color) {
     return CodeColors[color - 1];
 }
 
-// The name of a code colour's fill; empty for any other fill.
-inline constexpr QStringView CodeColorNameOf(TScreenColor fill) {
+// The colour number of a code colour's fill; 0 for any other fill.
+inline constexpr TColor CodeColorNumberOf(TScreenColor fill) {
     for (std::size_t i = 0; i < CodeColors.size(); ++i) {
         if (CodeColors[i] == fill) {
-            return CodeColorNames[i];
+            return static_cast<TColor>(i + 1);
         }
     }
-    return {};
+    return 0;
+}
+
+// The name of a code colour's fill; empty for any other fill.
+inline constexpr QStringView CodeColorNameOf(TScreenColor fill) {
+    const TColor color = CodeColorNumberOf(fill);
+    return color == 0 ? QStringView() : CodeColorNames[color - 1];
 }

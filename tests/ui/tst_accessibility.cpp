@@ -41,8 +41,10 @@ const QString PegText = QStringLiteral("%1, ряд %2, фишка %3: %4");
 const QString ComputerSecretText = QStringLiteral("Секрет компьютера, позиция %1: %2");
 const QString UserSecretText = QStringLiteral("Секрет пользователя, позиция %1: %2");
 const QString ScoreText = QStringLiteral("Оценка ряда %1: %2");
-const QString OpenRowHint = QStringLiteral("Ваш ход: щелчок меняет цвет, Enter отправляет ряд");
-const QString ChoosingHint = QStringLiteral("Ваш секрет: щелчок меняет цвет, Enter подтверждает");
+const QString OpenRowHint =
+    QStringLiteral("Ваш ход: щелчок, пробел или цифра от 1 до 6 меняет цвет, Enter отправляет ряд");
+const QString ChoosingHint = QStringLiteral(
+    "Ваш секрет: щелчок, пробел или цифра от 1 до 6 меняет цвет, Enter подтверждает");
 const QString HiddenSecretHint = QStringLiteral("Откроется в конце игры");
 
 enum class TStage { Choosing, ThirdRowOpen, PlayingOn, Won };

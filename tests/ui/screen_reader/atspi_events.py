@@ -9,6 +9,9 @@ checks from its cache and the events it received that
   read, after a change of its attributes (where a reader that drops a name too like the one
   it took before forgets what it took);
 - exactly the active cells offer the one action "Press", and it does what a click does;
+- the keys move the focus among the open row's cells, each move reported once on the cell
+  reached, which says its place and colour, and a key's change of colour arrives as a click's
+  does;
 - what Enter did is announced by the accessible focus moving to a status object;
 - a message box is an alert whose text is a showing label that cannot take focus and has no
   relation, which is how screen readers tell a box's text from a field's label, and its
@@ -284,6 +287,60 @@ def steps(client, session, program):
                    alert_of(source) is None
                    for kind, source, detail, _ in client.events[before:])
     yield box_closed
+
+    # The keys on the open row: the focus moves to the cell reached, once, and a change of
+    # colour renames the focused cell after a change of its attributes.
+    def focus_moves(keys, position, name):
+        before = len(client.events)
+        session.key(*keys)
+
+        def moved():
+            """the focus on the cell the keys reached"""
+            return any(kind == "object:state-changed:focused" and detail == 1 and
+                       source == row[position - 1]
+                       for kind, source, detail, _ in client.events[before:])
+        return before, moved
+
+    before, moved = focus_moves(["Right"], 2, None)
+    yield moved
+    time.sleep(0.3)
+    focused = [source for kind, source, detail, _ in client.events[before:]
+               if kind == "object:state-changed:focused" and detail == 1]
+    client.expect(focused == [row[1]], "Right moved the focus to %s"
+                  % [node.get_name() for node in focused])
+    client.expect(row[1].get_name() == "Компьютер, ряд 1, позиция 2: красный",
+                  "the cell reached says %r" % row[1].get_name())
+    client.expect(row[1].get_state_set().contains(Atspi.StateType.FOCUSED),
+                  "the cell reached is not focused")
+
+    before = len(client.events)
+    session.key("space")
+    wanted_name = "Компьютер, ряд 1, позиция 2: тёмно-зелёный"
+
+    def key_renamed():
+        """the focused cell renamed by Space"""
+        return any(kind == "object:property-change:accessible-name" and value == wanted_name
+                   for kind, _, _, value in client.events[before:])
+    yield key_renamed
+    time.sleep(0.3)
+    kinds = [kind for kind, source, _, value in client.events[before:] if source == row[1]]
+    client.expect("object:attributes-changed" in kinds and
+                  kinds.index("object:attributes-changed") <
+                  kinds.index("object:property-change:accessible-name"),
+                  "Space renamed the focused cell without an attributes change first: %s" % kinds)
+    client.expect(not any(kind == "object:state-changed:focused" and detail == 1
+                          for kind, _, detail, _ in client.events[before:]),
+                  "Space moved the focus")
+
+    before, moved = focus_moves(["4"], 3, None)
+    yield moved
+    time.sleep(0.3)
+    client.expect(row[1].get_name() == "Компьютер, ряд 1, позиция 2: коричневый",
+                  "after 4 the cell says %r" % row[1].get_name())
+    focused = [source for kind, source, detail, _ in client.events[before:]
+               if kind == "object:state-changed:focused" and detail == 1]
+    client.expect(focused == [row[2]], "4 moved the focus to %s"
+                  % [node.get_name() for node in focused])
 
 
 def main():

@@ -9,8 +9,9 @@
 # Each build unpacks the tarball, puts its packaging/debian/ in place as debian/ and runs
 # dpkg-buildpackage as USER. The second differs from the first wherever a build may leak into
 # its product: the folder, the time of day (faketime), the time zone, the locale, the umask and
-# the order in which the file system lists a folder (disorderfs). Their packages must be
-# byte-identical; where they are not, diffoscope's report of the difference is kept. Then
+# the order in which the file system lists a folder (disorderfs); it also leaves the tests out
+# (the nocheck option and build profile), which Debian asks to change nothing in the packages,
+# and which halves its work. Their packages must be byte-identical; where they are not, diffoscope's report of the difference is kept. Then
 # lintian, pedantic, checks the first build's source and binary packages: no error or warning.
 # The checkers are installed only now, from the system's archive of downloaded packages, so that
 # the builds saw nothing but the build dependencies. RESULTS gets the packages, the build logs,
@@ -39,10 +40,10 @@ unpack() {
 # Builds the unpacked tree in FOLDER as USER, with the settings given (env assignments and a
 # command prefix), and logs to RESULTS/build-LABEL.log.
 build() {
-    local label=$1 folder=$2 mask=$3
-    shift 3
+    local label=$1 folder=$2 mask=$3 options=$4
+    shift 4
     runuser -u "$user" -- env -i HOME="/home/$user" PATH=/usr/bin:/bin \
-        DEB_BUILD_OPTIONS="parallel=$jobs" "$@" \
+        DEB_BUILD_OPTIONS="parallel=$jobs $options" "$@" \
         bash -c "umask $mask && cd '$folder/$name' && dpkg-buildpackage --no-sign" \
         >"$results/build-$label.log" 2>&1
 }
@@ -66,9 +67,9 @@ echo "second build's folder listed in shuffled order (disorderfs): $shuffled"
 
 status=0
 started=$SECONDS
-build first "$first" 022 TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 &
+build first "$first" 022 "" TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 &
 first_pid=$!
-build second "$second" 002 TZ=XYZ-14 LANG=C LC_ALL=C FAKETIME_DONT_FAKE_MONOTONIC=1 \
+build second "$second" 002 nocheck DEB_BUILD_PROFILES=nocheck TZ=XYZ-14 LANG=C LC_ALL=C FAKETIME_DONT_FAKE_MONOTONIC=1 \
     faketime -f +31h &
 second_pid=$!
 for pid_label in "$first_pid first" "$second_pid second"; do
@@ -80,7 +81,7 @@ for pid_label in "$first_pid first" "$second_pid second"; do
     fi
 done
 echo "two builds: $((SECONDS - started)) s"
-grep -h -E "tests passed|Total Test time" "$results"/build-*.log
+grep -h -E "tests passed|Total Test time" "$results/build-first.log"
 [[ $shuffled == no ]] || fusermount3 -u "$second" || umount "$second"
 [[ -d $second.lower ]] && second_output=$second.lower || second_output=$second
 [[ $status -eq 0 ]] || exit 1
@@ -114,4 +115,6 @@ echo "lintian --pedantic --info --display-info on the source and binary packages
 runuser -u "$user" -- lintian --pedantic --info --display-info --show-overrides \
     --fail-on error,warning chromakod_$version-*_*.changes | tee "$results/lintian.txt" ||
     status=1
+echo "processor time of the builds and checks (user, system):"
+times
 exit "$status"

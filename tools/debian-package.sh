@@ -42,7 +42,8 @@ unpack() {
 build() {
     local label=$1 folder=$2 mask=$3 options=$4
     shift 4
-    runuser -u "$user" -- env -i HOME="/home/$user" PATH=/usr/bin:/bin \
+    TIMEFORMAT="$label build: %R s, processor %U s user %S s system"
+    time runuser -u "$user" -- env -i HOME="/home/$user" PATH=/usr/bin:/bin \
         DEB_BUILD_OPTIONS="parallel=$jobs $options" "$@" \
         bash -c "umask $mask && cd '$folder/$name' && dpkg-buildpackage --no-sign" \
         >"$results/build-$label.log" 2>&1
@@ -97,7 +98,8 @@ sha256sum "${products[@]}"
 echo "second build:"
 (cd "$second_output" && sha256sum "${products[@]}")
 
-apt-get install -q -y --no-download --no-install-recommends lintian diffoscope-minimal \
+TIMEFORMAT="installing the checkers: %R s, processor %U s user %S s system"
+time apt-get install -q -y --no-download --no-install-recommends lintian diffoscope-minimal \
     >"$results/checkers.log" 2>&1 || { tail -n 20 "$results/checkers.log"; exit 1; }
 
 for product in "${products[@]}"; do
@@ -112,9 +114,8 @@ done
 
 # Run as the builder: lintian refuses nothing as root, but is meant to run as a user.
 echo "lintian --pedantic --info --display-info on the source and binary packages:"
-runuser -u "$user" -- lintian --pedantic --info --display-info --show-overrides \
+TIMEFORMAT="lintian: %R s, processor %U s user %S s system"
+time runuser -u "$user" -- lintian --pedantic --info --display-info --show-overrides \
     --fail-on error,warning chromakod_$version-*_*.changes | tee "$results/lintian.txt" ||
     status=1
-echo "processor time of the builds and checks (user, system):"
-times
 exit "$status"

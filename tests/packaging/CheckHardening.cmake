@@ -3,8 +3,9 @@
 
 # Debian's hardening check on the package's program: PIE, stack protector, fortified functions,
 # read-only relocations and immediate binding must all be found. The processor's branch
-# protection is asked for only where the C library's start file has it: a program can have it
-# only if every piece linked in does, and Debian 12's glibc was built without it.
+# protections (x86's IBT and SHSTK, AArch64's BTI and PAC, which newer checkers ask for on every
+# processor) are asked for only where the C library's start file has them: a program has them
+# only if every piece linked in does, and Debian 12's and 13's glibc for amd64 have none.
 # Variables: HARDENING_CHECK, READELF, CXX (the compiler, which knows its start file), PROGRAM.
 execute_process(COMMAND ${CXX} -print-file-name=Scrt1.o
     OUTPUT_VARIABLE start_file OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -13,11 +14,17 @@ execute_process(COMMAND ${READELF} --notes ${start_file}
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "readelf could not read ${start_file}")
 endif()
+execute_process(COMMAND ${HARDENING_CHECK} --help OUTPUT_VARIABLE usage ERROR_VARIABLE usage)
 set(options)
-if(NOT notes MATCHES "x86 feature: IBT, SHSTK")
-    set(options --nocfprotection)
-    message(STATUS "${start_file} has no branch protection: not asked of the program")
-endif()
+foreach(check_property IN ITEMS "cfprotection:x86 feature: IBT, SHSTK"
+        "branchprotection:AArch64 feature: BTI, PAC")
+    string(REGEX MATCH "^[a-z]+" check ${check_property})
+    string(REGEX REPLACE "^[a-z]+:" "" property ${check_property})
+    if(NOT notes MATCHES "${property}" AND usage MATCHES "--no${check}")
+        list(APPEND options --no${check})
+        message(STATUS "${start_file} has no ${property}: not asked of the program")
+    endif()
+endforeach()
 execute_process(COMMAND ${HARDENING_CHECK} ${options} ${PROGRAM} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "hardening-check finds protections missing in ${PROGRAM}")

@@ -37,3 +37,10 @@ if(CPACK_CHROMAKOD_SIGN_SCRIPT)
         set(CPACK_CHROMAKOD_NSIS_SIGNING "!finalize '${command}' = 0\n!uninstfinalize '${command}' = 0")
     endif()
 endif()
+
+# Read by cpack before each package. CPack's source package would pack the source folder as it
+# lies, build folders and the unpacked Windows kit included; the release's source is made from
+# a commit by tools/release.sh instead.
+if(CPACK_INSTALLED_DIRECTORIES)
+    message(FATAL_ERROR "The source tarball is made by tools/release.sh, from a commit alone")
+endif()

@@ -5,5 +5,6 @@
 # Configures and builds the default (Release) tree in build/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+    -DCHROMAKOD_WERROR=ON >/dev/null
 cmake --build "$root/build" --parallel

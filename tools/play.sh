@@ -16,7 +16,8 @@ fi
 # CHROMAKOD_PLAY_BUILD_DIR lets a check of this build share its folder with the test build,
 # which then compiles only what the tests add (the game's flags don't depend on BUILD_TESTING).
 build=${CHROMAKOD_PLAY_BUILD_DIR:-$root/build-play}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCHROMAKOD_WERROR=ON >/dev/null
 cmake --build "$build" --parallel
 [[ ${1:-} == --build-only ]] && exit 0
 exec "$build/src/app/chromakod"

@@ -4,7 +4,11 @@
 
 # Builds the committed HEAD of this checkout as play.sh does and runs the Release stage of
 # test.sh in a fresh Debian system of another release (argument: its code name, e.g. trixie),
-# made with debootstrap from the Debian archive this machine's apt uses.
+# made with debootstrap from the Debian archive this machine's apt uses. With --package after the
+# code name it builds the Debian package instead, from the release tarball of HEAD
+# (tools/release.sh) with packaging/debian/, in a system of its own that has only the package's
+# build dependencies (tools/debian-package.sh: two builds compared, lintian), and leaves what it
+# made and its reports in build-debian-package/.
 #
 # The system with the Release stage's packages installed (tools/packages-{build,test}.txt) is
 # kept in $CHROMAKOD_ROOT_CACHE (default /var/cache/chromakod), named by the release and a hash
@@ -17,7 +21,9 @@
 # in a network namespace of their own too, so that their X servers and buses can meet neither
 # the host's displays (abstract sockets belong to the network namespace) nor the network.
 set -euo pipefail
-release=${1:?usage: release-root.sh CODENAME}
+release=${1:?usage: release-root.sh CODENAME [--package]}
+package=no
+[[ ${2:-} == --package ]] && package=yes
 root=$(cd "$(dirname "$0")/.." && pwd)
 self=$root/tools/release-root.sh
 
@@ -38,13 +44,27 @@ if [[ -z ${CHROMAKOD_ROOT_NAMESPACE:-} ]]; then
 fi
 
 cache=${CHROMAKOD_ROOT_CACHE:-/var/cache/chromakod}
-debs=$cache/debs-$release
+# The package's system is named apart from the release's own: the two are made, kept and
+# replaced each on its own, and can be used at the same time.
+flavour=$release
+[[ $package == no ]] || flavour=$release-package
+debs=$cache/debs-$flavour
+# The packages that build the Debian package's sources are those debian/control names; its
+# checkers (lintian, diffoscope) are downloaded with them but installed only after the builds,
+# and faketime and disorderfs vary the second build.
+package_tools=(faketime disorderfs)
+package_checkers=(lintian diffoscope-minimal)
 # Testing and unstable change every day: their system is made again each day.
 key=$({
-    cat "$self" "$root"/tools/packages-{build,test}.txt "$root/tools/install-deps.sh"
+    cat "$self"
+    if [[ $package == yes ]]; then
+        cat "$root/packaging/debian/control"
+    else
+        cat "$root"/tools/packages-{build,test}.txt "$root/tools/install-deps.sh"
+    fi
     [[ $release != "${CHROMAKOD_UNSTABLE_BESIDE:-}" ]] || date +%F
 } | sha256sum | cut -c1-16)
-system=$cache/root-$release-$key
+system=$cache/root-$flavour-$key
 # The build and the tests run as a user of their own, whose number no one on the host has: the
 # host sees the system's processes, and Orca, the screen-reader test's guard and
 # `orca --replace` take every Orca of the same user number for their own.
@@ -140,14 +160,29 @@ make_system() {
     echo 'man-db man-db/auto-update boolean false' | chroot "$new" debconf-set-selections
     cp /etc/resolv.conf "$new/etc/resolv.conf"
     mkdir -p "$new/tmp/lists"
-    cp "$root"/tools/packages-{build,test}.txt "$root/tools/install-deps.sh" "$new/tmp/lists/"
+    if [[ $package == yes ]]; then
+        mkdir "$new/tmp/lists/debian"
+        cp "$root/packaging/debian/control" "$new/tmp/lists/debian/"
+    else
+        cp "$root"/tools/packages-{build,test}.txt "$root/tools/install-deps.sh" "$new/tmp/lists/"
+    fi
     (
         mount_system_parts "$new"
-        # play.sh adds Qt's Wayland plugin in a Wayland session; the test list has it anyway.
-        # The .debs that can no longer be downloaded go, so the archive stays one release big.
-        chroot "$new" /bin/bash -c 'cd /tmp/lists &&
-            ./install-deps.sh $(grep -hv "^#" packages-build.txt packages-test.txt) &&
-            apt-get autoclean -q'
+        if [[ $package == yes ]]; then
+            # apt-get build-dep reads the Build-Depends of a source folder's debian/control.
+            chroot "$new" /bin/bash -c "apt-get update -q &&
+                apt-get install -q -y --no-install-recommends build-essential ${package_tools[*]} &&
+                apt-get build-dep -q -y --no-install-recommends /tmp/lists &&
+                apt-get install -q -y --no-install-recommends --download-only ${package_checkers[*]} &&
+                apt-get autoclean -q"
+        else
+            # play.sh adds Qt's Wayland plugin in a Wayland session; the test list has it
+            # anyway. The .debs that can no longer be downloaded go, so the archive stays one
+            # release big.
+            chroot "$new" /bin/bash -c 'cd /tmp/lists &&
+                ./install-deps.sh $(grep -hv "^#" packages-build.txt packages-test.txt) &&
+                apt-get autoclean -q'
+        fi
     ) >>"$new.log" 2>&1 || { tail -n 50 "$new.log"; return 1; }
     umount -R "$new/proc" "$new/sys" "$new/dev" "$new/var/cache/apt/archives"
     chroot "$new" useradd --create-home --uid "$builder" --user-group --shell /bin/bash builder
@@ -157,25 +192,45 @@ make_system() {
 }
 
 # Making, replacing and removing systems waits until no run uses one; runs share the lock.
-exec 9>"$cache/root-$release.lock"
+exec 9>"$cache/root-$flavour.lock"
 flock -x 9
 # What a run killed on its way left behind.
-rm -rf --one-file-system "$cache/runs/$release."*
+rm -rf --one-file-system "$cache/runs/$flavour."*
 if [[ ! -d $system ]]; then
-    for old in "$cache/root-$release-"*; do
-        [[ $old == "$system" || $old == "$cache/root-$release-*" ]] || rm -rf --one-file-system "$old"
+    # Systems of this flavour only, by the length of their key: trixie's are not
+    # trixie-package's.
+    shopt -s nullglob
+    for old in "$cache/root-$flavour-"????????????????{,.new,.new.log}; do
+        [[ $old == "$system" ]] || rm -rf --one-file-system "$old"
     done
+    shopt -u nullglob
     make_system
 fi
 flock -s 9
 
-run=$(mktemp -d "$cache/runs/$release.XXXXXX")
+run=$(mktemp -d "$cache/runs/$flavour.XXXXXX")
 # The overlay is on a file system of its own, so what the removal meets of it is left alone.
 trap 'umount -R -l "$run/merged" 2>/dev/null || true; rm -rf --one-file-system "$run"' EXIT
 mkdir "$run/upper" "$run/work" "$run/merged"
 mount -t overlay overlay -o "lowerdir=$system,upperdir=$run/upper,workdir=$run/work" \
     "$run/merged"
 mount_system_parts "$run/merged"
+
+if [[ $package == yes ]]; then
+    # The release tarball of the committed HEAD is all the system gets of the checkout.
+    "$root/tools/release.sh" HEAD -o "$run/merged/home/builder" >/dev/null
+    cp "$root/tools/debian-package.sh" "$run/merged/tmp/"
+    results=$root/build-debian-package
+    rm -rf "$results"
+    status=0
+    unshare --net /bin/bash -c 'ip link set lo up && exec chroot "$@"' - "$run/merged" \
+        /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+        /tmp/debian-package.sh "$(ls "$run/merged/home/builder/"chromakod-*.tar.xz |
+            sed "s|^$run/merged||")" /home/builder/results builder || status=$?
+    cp -r "$run/merged/home/builder/results" "$results"
+    chown -R --reference="$root" "$results"
+    exit "$status"
+fi
 
 # The committed HEAD, as a fresh clone has it.
 clone=$run/merged/home/builder/chromakod

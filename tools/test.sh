@@ -7,14 +7,16 @@
 # UndefinedBehaviorSanitizer (build-asan/), the rules, decoder and window tests under valgrind's
 # memcheck (build-valgrind/), the JPEG decoder under libFuzzer for a minute (build-fuzz/), and
 # the Windows build with its tests under wine (build-windows/), the Debian package built a
-# second time elsewhere and compared byte for byte (reproducible), and play.sh's build and the
-# Release stage in a fresh Debian 13 system (tools/release-root.sh).
+# second time elsewhere and compared byte for byte (reproducible), play.sh's build and the
+# Release stage in a fresh Debian 13 system (tools/release-root.sh), and the Debian package,
+# built twice from the release tarball in a Debian 13 system with only its build dependencies,
+# compared and checked with lintian (tools/release-root.sh --package, build-debian-package/).
 # Every stage runs even when an earlier one fails; the script fails if any did. Stage names on
 # the command line run only those stages: release, sanitizers, memcheck, fuzzing, windows,
-# reproducible, debian13 (memcheck and reproducible take the Release build's programs and
-# package, so they need release). The stage
-# debian-testing, the same in Debian testing with unstable beside it for what testing lacks
-# (wine, fonts-wine), runs only when named: testing changes every day.
+# reproducible, debian13, debian13-package (memcheck and reproducible take the Release build's
+# programs and package, so they need release). The stage debian-testing, the same in Debian
+# testing with unstable beside it for what testing lacks (wine, fonts-wine), runs only when
+# named: testing changes every day.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -112,11 +114,15 @@ windows() {
 # The Debian 13 stage takes longest and needs a core for a while only now and then (downloads,
 # dpkg), so it starts first, with only its own few packages installed, and runs beside the
 # installing of the others' (dpkg keeps one core busy) and all the other stages.
-if chosen debian13 || named debian-testing; then
+if chosen debian13 || chosen debian13-package || named debian-testing; then
     install_lists release-root
 fi
 chosen debian13 && start_in_background "Debian 13 (trixie): play.sh's build, Release build and tests" \
     "$root/tools/release-root.sh" trixie
+# In a system of its own, beside the Debian 13 stage's: the two share no lock and no download.
+chosen debian13-package && start_in_background \
+    "Debian 13 (trixie): the Debian package from the release tarball, twice, and lintian" \
+    "$root/tools/release-root.sh" trixie --package
 if named debian-testing; then
     start_in_background "Debian testing (forky): play.sh's build, Release build and tests" \
         env CHROMAKOD_UNSTABLE_BESIDE=forky "$root/tools/release-root.sh" forky

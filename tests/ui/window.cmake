@@ -8,7 +8,8 @@ target_compile_definitions(tst_window PRIVATE SCREENSHOT_DIR="${CMAKE_BINARY_DIR
 if(NOT WIN32)
     add_test(NAME tst_window_small_screen COMMAND tst_window windowFitsItsScreen
         windowHasAFixedSizeAndTitle componentGeometry startStateShowsOnlyTheSecretRows)
-    set_tests_properties(tst_window_small_screen PROPERTIES LABELS gui ENVIRONMENT
+    set_tests_properties(tst_window_small_screen PROPERTIES LABELS "gui;headless"
+        ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/small-screen.json;CHROMAKOD_EXPECTED_PIXEL_RATIO=1.75")
 endif()
 
@@ -22,6 +23,7 @@ if(NOT WIN32)
         "  <cachedir>${system_tahoma_config}/cache</cachedir>\n</fontconfig>\n")
     add_test(NAME tst_window_beside_system_tahoma COMMAND tst_window componentGeometry
         headerAndQuestionLabelsUseTheirFonts)
-    set_tests_properties(tst_window_beside_system_tahoma PROPERTIES LABELS gui ENVIRONMENT
+    set_tests_properties(tst_window_beside_system_tahoma PROPERTIES LABELS "gui;headless"
+        ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${system_tahoma_config};CHROMAKOD_SYSTEM_TAHOMA=1")
 endif()

@@ -24,9 +24,13 @@ find_file(CHROMAKOD_JPEG_DLL libjpeg-62.dll PATHS ${CHROMAKOD_QT_BIN_DIR}
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 list(APPEND CHROMAKOD_RUNTIME_DLLS ${CHROMAKOD_JPEG_DLL})
 
-# The compiler knows where its own runtime lies.
+# The compiler knows where its own runtime lies; the stack protector's is a DLL of its own.
 set(CHROMAKOD_RUNTIME_DLL_DIRS ${CHROMAKOD_QT_BIN_DIR})
-foreach(name libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+set(compiler_dlls libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+if(CHROMAKOD_HARDENING)
+    list(APPEND compiler_dlls libssp-0.dll)
+endif()
+foreach(name IN LISTS compiler_dlls)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name}
         OUTPUT_VARIABLE dll OUTPUT_STRIP_TRAILING_WHITESPACE)
     get_filename_component(dll ${dll} REALPATH)

@@ -6,4 +6,4 @@ add_executable(test_jpeg ${CMAKE_CURRENT_LIST_DIR}/JpegDecoderTest.cpp)
 target_link_libraries(test_jpeg PRIVATE chromakod_jpeg GTest::gtest_main)
 target_compile_definitions(test_jpeg PRIVATE
     CHROMAKOD_RESOURCE_DIR="${CMAKE_SOURCE_DIR}/resources")
-gtest_discover_tests(test_jpeg)
+chromakod_discover_tests(test_jpeg)

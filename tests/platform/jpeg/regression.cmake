@@ -8,4 +8,4 @@ add_executable(test_jpeg_regression ${CMAKE_CURRENT_LIST_DIR}/JpegRegressionTest
 target_link_libraries(test_jpeg_regression PRIVATE chromakod_jpeg JPEG::JPEG GTest::gtest_main)
 target_compile_definitions(test_jpeg_regression PRIVATE
     CHROMAKOD_JPEG_CASES="${CMAKE_CURRENT_LIST_DIR}/jpeg-cases")
-gtest_discover_tests(test_jpeg_regression)
+chromakod_discover_tests(test_jpeg_regression)

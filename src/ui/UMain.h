@@ -63,7 +63,9 @@ class TfrmMain : public TForm {
     void SetUserMoveColor(int row, int position, TColor color);
 
     void ConfirmUserCode();
+    void Refuse();
     void PlayRow();
+    void FinishRow(int row);
     void ShowPegs(TCodeShapes& pegs, TScore score);
     void DecideRow(int row);
     void RevealComputerCode();

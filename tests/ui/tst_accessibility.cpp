@@ -512,7 +512,9 @@ void AccessibilityTest::messageBoxesReachTheTree() {
     QVERIFY2(seen.unreachable.isEmpty(), qPrintable(seen.unreachable.join(QLatin1Char('|'))));
     QVERIFY2(seen.shown.contains(text), qPrintable(seen.shown.join(QLatin1Char('|'))));
     QVERIFY2(seen.textsOfFields.isEmpty(), qPrintable(seen.textsOfFields.join(QLatin1Char('|'))));
-    QCOMPARE(seen.accessibleCaption, seen.caption);
+    // Orca reads a box's name whole but a label of fewer than three words not at all: the name
+    // holds the caption and the text.
+    QCOMPARE(seen.accessibleCaption, seen.caption + QStringLiteral(". ") + text);
     QVERIFY2(seen.boardProblems.isEmpty(), qPrintable(seen.boardProblems.join(QLatin1Char('\n'))));
 }
 

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 
+#include "KeyPressEnd.h"
 #include "Placement.h"
 
 int VirtualKeyOf(int qtKey) {
@@ -75,8 +76,18 @@ TForm::TForm(const QString& name, const QString& caption, QSize clientSize)
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {
+    keyBeingHandled = event->key();
     FormKeyDown(VirtualKeyOf(event->key()));
+    keyBeingHandled = 0;
     QMainWindow::keyPressEvent(event);
+}
+
+void TForm::AfterKeyPress(std::function<void()> then) {
+    if (keyBeingHandled == 0) {
+        then();
+        return;
+    }
+    ::AfterKeyPress(this, keyBeingHandled, std::move(then));
 }
 
 // Centred on its first showing, when its size is settled and its menus are all there. A menu

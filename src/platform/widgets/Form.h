@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 // Virtual key code the window handlers see for both Enter keys (main and keypad).
 constexpr int VK_RETURN = 13;
@@ -28,6 +29,9 @@ class TForm : public QMainWindow {
   protected:
     void SetShowsAtCreation(bool shows) { showsAtCreation = shows; }
     virtual void FormKeyDown(int key) { (void)key; }
+    // Runs `then` once the key press FormKeyDown is handling is over (KeyPressEnd.h), at once
+    // outside of one.
+    void AfterKeyPress(std::function<void()> then);
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -35,4 +39,5 @@ class TForm : public QMainWindow {
     QWidget* client;
     bool placed = false;
     bool showsAtCreation = false;
+    int keyBeingHandled = 0;
 };

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Chromakod developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "KeyPressEnd.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// Orca handles a key press through calls to the program, which it makes only once the
+// program answers again (the computer's search keeps it busy): should the new window be up by
+// then, Orca presents it in the middle of handling the press and then cuts itself short for
+// the press. The calls are answered in this pause after the release.
+constexpr int SettleMilliseconds = 200;
+// A release can go astray (the window loses the keyboard before it); the press is over anyway.
+constexpr int LongestWaitMilliseconds = 600;
+
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+            return true;
+        default:
+            return false;
+    }
+}
+
+class TKeyPressEnd : public QObject {
+  public:
+    TKeyPressEnd(QWidget* owner, int key, std::function<void()> then)
+        : QObject(owner), key(key), then(std::move(then)) {
+        settle.setSingleShot(true);
+        connect(&settle, &QTimer::timeout, this, &TKeyPressEnd::Finish);
+        QTimer::singleShot(LongestWaitMilliseconds, this, &TKeyPressEnd::Finish);
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!IsUserInput(event->type())) {
+            return false;
+        }
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == key &&
+            !settle.isActive()) {
+            settle.start(SettleMilliseconds);
+        }
+        return true;
+    }
+
+  private:
+    void Finish() {
+        if (finished) {
+            return;
+        }
+        finished = true;
+        qApp->removeEventFilter(this);
+        settle.stop();
+        std::function<void()> run = std::move(then);
+        deleteLater();
+        run();
+    }
+
+    int key;
+    std::function<void()> then;
+    QTimer settle;
+    bool finished = false;
+};
+
+}  // namespace
+
+void AfterKeyPress(QWidget* owner, int key, std::function<void()> then) {
+    if (!QAccessible::isActive()) {
+        then();
+        return;
+    }
+    new TKeyPressEnd(owner, key, std::move(then));
+}

@@ -37,17 +37,9 @@ const QString ListSeparator = QStringLiteral(", ");
 
 // The pictures are decoration: the circles and labels over them carry everything, so the
 // pictures are blank space to assistive technology.
-class TDecorationAccessible : public QAccessibleWidget {
-  public:
-    explicit TDecorationAccessible(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::Whitespace) {}
-
-    QString text(QAccessible::Text) const override { return {}; }
-};
-
 QAccessibleInterface* BoardAccessibleFactory(const QString&, QObject* object) {
     if (auto* image = qobject_cast<TImage*>(object)) {
-        return new TDecorationAccessible(image);
+        return new TBlankAccessible(image);
     }
     return nullptr;
 }
@@ -126,36 +118,15 @@ TBoardNarrator::TBoardNarrator(const TfrmMain& form, const TBoard& board, TAnnou
 }
 
 void TBoardNarrator::Refresh() {
-    FollowPresses();
     NarrateBoard(ComputerBoardCaption, board.computerCells, board.computerPegs, true);
     NarrateBoard(UserBoardCaption, board.userCells, board.userPegs, false);
     NarrateSecrets();
 }
 
-// The window's own handlers were connected when the cells were made, so these run after them,
-// once the press has changed the cell and its name.
-void TBoardNarrator::FollowPresses() {
-    if (followsPresses) {
-        return;
-    }
-    followsPresses = true;
-    auto follow = [this](TShape* cell) {
-        QObject::connect(cell, &TShape::MouseDown, cell,
-                         [this](TShape* sender) { PresentPress(sender); });
-    };
-    for (const auto& row : board.computerCells) {
-        for (TShape* cell : row) {
-            follow(cell);
-        }
-    }
-    for (TShape* cell : board.userChoice) {
-        follow(cell);
-    }
-}
-
-// A cell the player may press goes on saying its colour: it takes the accessible focus, so the
-// screen reader reads it, and once it has it, every change of its name is read.
-void TBoardNarrator::PresentPress(TShape* cell) const {
+// A cell the player may press goes on saying its colour: it takes the accessible focus (where
+// the keyboard focus has not brought it, or a message took it since), so the screen reader
+// reads it, and once it has it, every change of its name is read.
+void TBoardNarrator::PresentChange(TShape* cell) const {
     if (cell->IsPressable() && !HasAccessibleFocus(cell)) {
         MoveAccessibleFocus(cell);
     }

@@ -17,7 +17,7 @@ class TfrmMain;
 // The board in words, for screen readers: every circle's accessible name says what it shows
 // ("Компьютер, ряд 3, позиция 4: красный"), its description what its row means (the score, or
 // how to play the open row), and hidden circles say nothing. The cells the player may press
-// offer the press action, a press is followed by the cell's new colour, and what Enter did is
+// offer the press action, a change is followed by the cell's new colour, and what Enter did is
 // announced. Everything is read from the widgets as they are, so the words never disagree with
 // the picture.
 class TBoardNarrator {
@@ -51,9 +51,11 @@ class TBoardNarrator {
     void AnnounceSecretTaken() const;
     void AnnounceRow(int row) const;
 
+    // After a click or a key changed `cell`: a cell the player may press goes on saying its
+    // colour.
+    void PresentChange(TShape* cell) const;
+
   private:
-    void FollowPresses();
-    void PresentPress(TShape* cell) const;
     void NarrateBoard(const QString& side, const TBoardShapes& cells, const TBoardShapes& pegs,
                       bool takesGuesses) const;
     void NarrateSecrets() const;
@@ -62,5 +64,4 @@ class TBoardNarrator {
     const TfrmMain& form;
     TBoard board;
     TAnnouncer& announcer;
-    bool followsPresses = false;
 };

@@ -45,3 +45,13 @@ inline constexpr QStringView CodeColorNameOf(TScreenColor fill) {
     }
     return {};
 }
+
+// The colour number of a code colour's fill; 0 for any other fill.
+inline constexpr TColor CodeColorNumberOf(TScreenColor fill) {
+    for (std::size_t i = 0; i < CodeColors.size(); ++i) {
+        if (CodeColors[i] == fill) {
+            return static_cast<TColor>(i + 1);
+        }
+    }
+    return 0;
+}

@@ -9,6 +9,7 @@
 #include "Announcer.h"
 #include "Application.h"
 #include "BoardCaptions.h"
+#include "BoardKeys.h"
 #include "BoardNarrator.h"
 #include "Fonts.h"
 #include "Image.h"
@@ -112,6 +113,8 @@ TfrmMain::TfrmMain() : TForm(QStringLiteral("frmMain"), ProgramTitle, ClientSize
         *new TAnnouncer(this));
     CreateMenu();
     CreateComponents();
+    // Clicks on the board's pictures leave the keyboard focus on the cell that has it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -176,6 +179,14 @@ void TfrmMain::CreateComponents() {
         connect(cell, &TShape::MouseDown, this,
                 [this](TShape* sender) { UserChoiceShapeMouseDown(sender); });
     }
+    keys = new TBoardKeys(
+        this, client,
+        {[this] { return OpenCells(); },
+         [this](TShape* cell, const TColorChange& change) { ChangeCell(cell, change); },
+         [this] { ToggleColorNumbers(); }});
+    for (TShape* cell : client->findChildren<TShape*>()) {
+        keys->Watch(cell);
+    }
 }
 
 // Cells of all rows first, then all pegs, so the names run shpComputer11 ... shpComputerRes64.
@@ -235,11 +246,13 @@ void TfrmMain::mnNewGameClick() {
     }
     for (int i = 0; i < PositionCount; ++i) {
         ComputerChoice[i]->SetBrushColor(HiddenSecretColor);
+        NumberCell(ComputerChoice[i]);
         Questions[i]->show();
         SetUserCodeColor(i, StartColor);
     }
     ComputerCode = MakeRandomCode();
     narrator->Refresh();
+    keys->FocusFirstCell();
 }
 
 void TfrmMain::mnExitClick() {
@@ -255,36 +268,78 @@ void TfrmMain::mnAboutClick() {
 }
 
 void TfrmMain::UserChoiceShapeMouseDown(TShape* sender) {
-    if (!ChoosingCode) {
-        return;
-    }
-    for (int i = 0; i < PositionCount; ++i) {
-        if (UserChoice[i] == sender) {
-            SetUserCodeColor(i, NextColor(UserCode[i]));
-        }
-    }
-    narrator->Refresh();
+    ChangeCell(sender, NextColor);
 }
 
 void TfrmMain::ComputerShapeMouseDown(TShape* sender) {
+    ChangeCell(sender, NextColor);
+}
+
+// A cell changes only while it is open; the keyboard focus follows the change, after the cell
+// has its new name, so a screen reader hears the new colour once.
+void TfrmMain::ChangeCell(TShape* cell, const TColorChange& change) {
+    for (int i = 0; i < PositionCount; ++i) {
+        if (ChoosingCode && UserChoice[i] == cell) {
+            SetUserCodeColor(i, change(UserCode[i]));
+        }
+    }
     for (int row = 0; row < AttemptCount; ++row) {
         for (int position = 0; position < PositionCount; ++position) {
-            if (ComputerCells[row][position] == sender && row == MoveCount) {
-                SetUserMoveColor(row, position, NextColor(UserMoves[row][position]));
+            if (ComputerCells[row][position] == cell && row == MoveCount) {
+                SetUserMoveColor(row, position, change(UserMoves[row][position]));
             }
         }
     }
     narrator->Refresh();
+    keys->Follow(cell);
+    narrator->PresentChange(cell);
+}
+
+const TfrmMain::TCodeShapes* TfrmMain::OpenCells() const {
+    if (ChoosingCode) {
+        return &UserChoice;
+    }
+    return MoveCount < AttemptCount ? &ComputerCells[MoveCount] : nullptr;
 }
 
 void TfrmMain::SetUserCodeColor(int position, TColor color) {
     UserCode[position] = color;
-    UserChoice[position]->SetBrushColor(CodeColor(color));
+    ShowCodeColor(UserChoice[position], color);
 }
 
 void TfrmMain::SetUserMoveColor(int row, int position, TColor color) {
     UserMoves[row][position] = color;
-    ComputerCells[row][position]->SetBrushColor(CodeColor(color));
+    ShowCodeColor(ComputerCells[row][position], color);
+}
+
+void TfrmMain::ShowCodeColor(TShape* cell, TColor color) {
+    cell->SetBrushColor(CodeColor(color));
+    NumberCell(cell);
+}
+
+// The number of the code colour the cell shows; none on the covered secret and on pegs.
+void TfrmMain::NumberCell(TShape* cell) const {
+    const TColor color = CodeColorNumberOf(cell->BrushColor());
+    cell->SetCaption(ColorNumbersShown && color != 0 ? QString::number(color) : QString());
+}
+
+void TfrmMain::ToggleColorNumbers() {
+    ColorNumbersShown = !ColorNumbersShown;
+    NumberColors();
+}
+
+// Both boards and both secrets; hidden cells keep theirs for when they show.
+void TfrmMain::NumberColors() {
+    for (int row = 0; row < AttemptCount; ++row) {
+        for (int position = 0; position < PositionCount; ++position) {
+            NumberCell(ComputerCells[row][position]);
+            NumberCell(UserCells[row][position]);
+        }
+    }
+    for (int i = 0; i < PositionCount; ++i) {
+        NumberCell(UserChoice[i]);
+        NumberCell(ComputerChoice[i]);
+    }
 }
 
 void TfrmMain::FormKeyDown(int key) {
@@ -309,6 +364,7 @@ void TfrmMain::ConfirmUserCode() {
     ChoosingCode = false;
     PrepareRow(0);
     narrator->Refresh();
+    keys->FocusFirstCell();
     narrator->AnnounceSecretTaken();
 }
 
@@ -327,7 +383,7 @@ void TfrmMain::PlayRow() {
         SetScreenCursor(TCursor::Default);
         ComputerScores[row] = GetScore(ComputerMoves[row], UserCode);
         for (int position = 0; position < PositionCount; ++position) {
-            UserCells[row][position]->SetBrushColor(CodeColor(ComputerMoves[row][position]));
+            ShowCodeColor(UserCells[row][position], ComputerMoves[row][position]);
         }
         for (TShape* cell : UserCells[row]) {
             cell->show();
@@ -354,6 +410,7 @@ void TfrmMain::FinishRow(int row) {
         PrepareRow(MoveCount);
     }
     narrator->Refresh();
+    keys->FocusFirstCell();
     narrator->AnnounceRow(row);
 }
 
@@ -401,7 +458,7 @@ void TfrmMain::DecideRow(int row) {
 void TfrmMain::RevealComputerCode() {
     for (int i = 0; i < PositionCount; ++i) {
         Questions[i]->hide();
-        ComputerChoice[i]->SetBrushColor(CodeColor(ComputerCode[i]));
+        ShowCodeColor(ComputerChoice[i], ComputerCode[i]);
     }
 }
 

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "Form.h"
 #include "UComputerMoves.h"
 
 class QAction;
+class TBoardKeys;
 class TBoardNarrator;
 class TImage;
 class TLabel;
@@ -38,6 +40,7 @@ class TfrmMain : public TForm {
     bool IsChoosingCode() const { return ChoosingCode; }
     std::uint8_t Moves() const { return MoveCount; }
     bool IsUserPlayingOn() const { return UserPlaysOn; }
+    bool ShowsColorNumbers() const { return ColorNumbersShown; }
     TCode SecretOfComputer() const { return ComputerCode; }
     TCode SecretOfUser() const { return UserCode; }
     const TMoves& GuessesOfUser() const { return UserMoves; }
@@ -51,6 +54,7 @@ class TfrmMain : public TForm {
   private:
     using TBoardShapes = std::array<std::array<TShape*, PositionCount>, AttemptCount>;
     using TCodeShapes = std::array<TShape*, PositionCount>;
+    using TColorChange = std::function<TColor(TColor)>;
 
     void CreateMenu();
     void CreateComponents();
@@ -58,9 +62,18 @@ class TfrmMain : public TForm {
 
     void UserChoiceShapeMouseDown(TShape* sender);
     void ComputerShapeMouseDown(TShape* sender);
+    // What a click does to a cell, with any change of its colour: the keys come here too.
+    void ChangeCell(TShape* cell, const TColorChange& change);
+    // The cells that take the keyboard: the secret's while it is chosen, else the open row's.
+    const TCodeShapes* OpenCells() const;
 
     void SetUserCodeColor(int position, TColor color);
     void SetUserMoveColor(int row, int position, TColor color);
+    // A code colour on a cell, with its number while the numbers are shown.
+    void ShowCodeColor(TShape* cell, TColor color);
+    void NumberCell(TShape* cell) const;
+    void ToggleColorNumbers();
+    void NumberColors();
 
     void ConfirmUserCode();
     void Refuse();
@@ -89,6 +102,8 @@ class TfrmMain : public TForm {
     bool ChoosingCode = false;
     std::uint8_t MoveCount = 0;
     bool UserPlaysOn = false;
+    // Passing view state, never saved.
+    bool ColorNumbersShown = false;
 
     // Index arrays over the named components; row and position indices are 0-based here.
     TBoardShapes ComputerCells{};
@@ -101,6 +116,7 @@ class TfrmMain : public TForm {
 
     // Keeps the board's accessible names in step with what it shows.
     std::unique_ptr<TBoardNarrator> narrator;
+    TBoardKeys* keys = nullptr;
 };
 
 extern TfrmMain* frmMain;

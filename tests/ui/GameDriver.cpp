@@ -498,3 +498,7 @@ QString Describe(TCode code) {
     }
     return text;
 }
+
+char* toString(const TCode& code) {
+    return QTest::toString(Describe(code));
+}

@@ -9,6 +9,7 @@
 // board showed while it was up.
 
 #include <QMessageBox>
+#include <QMetaType>
 #include <QObject>
 #include <QStringList>
 #include <map>
@@ -164,3 +165,7 @@ TCode WrongGuess(int row, TCode avoid);
 // The score as printed in failure messages: "gray G white W".
 QString Describe(TScore score);
 QString Describe(TCode code);
+
+Q_DECLARE_METATYPE(TCode)
+// Codes in Qt Test's failure messages, e.g. "3642".
+char* toString(const TCode& code);

@@ -50,8 +50,8 @@ void StartProgram(unsigned seed) {
     CreateProgram(application);
     RandSeed(seed);
     frmMain->mnNewGameClick();
+    // The keyboard focus stays where the new game put it, on the secret's first cell.
     frmMain->activateWindow();
-    frmMain->setFocus();
 }
 
 void QuietOffscreenBoxes() {

@@ -53,15 +53,9 @@ TWindowSnapshot UserBoardOf(const TWindowSnapshot& snapshot) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(TCode)
 Q_DECLARE_METATYPE(TStage)
 Q_DECLARE_METATYPE(TPress)
 Q_DECLARE_METATYPE(TAnswer)
-
-// Codes in failure messages, e.g. "3642".
-char* toString(const TCode& code) {
-    return QTest::toString(Describe(code));
-}
 
 class GameTest : public QObject {
     Q_OBJECT
@@ -385,23 +379,20 @@ void GameTest::keys_data() {
     row("Return confirms the secret", Choosing, Qt::Key_Return, none, true);
     row("keypad Enter confirms the secret", Choosing, Qt::Key_Enter, keypad, true);
     row("Shift+Return confirms the secret", Choosing, Qt::Key_Return, Qt::ShiftModifier, true);
-    row("Space while choosing", Choosing, Qt::Key_Space, none, false);
     row("Escape while choosing", Choosing, Qt::Key_Escape, none, false);
     row("Return plays the open row", FirstRow, Qt::Key_Return, none, true);
     row("keypad Enter plays the open row", FirstRow, Qt::Key_Enter, keypad, true);
     row("Ctrl+keypad Enter plays the open row", FirstRow, Qt::Key_Enter,
         keypad | Qt::ControlModifier, true);
-    row("Space on the open row", FirstRow, Qt::Key_Space, none, false);
     row("Escape on the open row", FirstRow, Qt::Key_Escape, none, false);
-    row("Tab on the open row", FirstRow, Qt::Key_Tab, none, false);
     row("letter on the open row", FirstRow, Qt::Key_A, none, false);
-    row("digit on the open row", FirstRow, Qt::Key_1, none, false);
-    row("keypad digit on the open row", FirstRow, Qt::Key_3, keypad, false);
+    row("digit past the colours on the open row", FirstRow, Qt::Key_7, none, false);
     row("F1 on the open row", FirstRow, Qt::Key_F1, none, false);
-    row("arrow on the open row", FirstRow, Qt::Key_Down, none, false);
     row("Backspace on the open row", FirstRow, Qt::Key_Backspace, none, false);
     row("Return after the game is over", Over, Qt::Key_Return, none, false);
     row("keypad Enter after the game is over", Over, Qt::Key_Enter, keypad, false);
+    row("Space after the game is over", Over, Qt::Key_Space, none, false);
+    row("colour digit after the game is over", Over, Qt::Key_2, none, false);
 }
 
 void GameTest::keys() {
@@ -447,6 +438,7 @@ void GameTest::altTapLeavesEnterToTheBoard() {
     player.EnterGuess(1, WrongGuess(1, frmMain->SecretOfComputer()));
     // Through the window, as the keyboard delivers keys: to whichever widget has the focus.
     QWindow* window = frmMain->windowHandle();
+    QWidget* focusBefore = QApplication::focusWidget();
     QTest::keyClick(window, Qt::Key(altKey));
 #ifdef Q_OS_WIN
     // Windows' custom: the tap marks the menu bar's first menu, and a second tap leaves it.
@@ -456,7 +448,7 @@ void GameTest::altTapLeavesEnterToTheBoard() {
     }
 #endif
     QCOMPARE(frmMain->menuBar()->activeAction(), nullptr);
-    QCOMPARE(QApplication::focusWidget(), frmMain);
+    QCOMPARE(QApplication::focusWidget(), focusBefore);
     for (int press = 0; press < 2; ++press) {
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(QApplication::activePopupWidget(), nullptr);

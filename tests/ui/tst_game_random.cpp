@@ -38,18 +38,17 @@ constexpr int PressKinds = 4;
 
 const TCode FreshRow{{1, 1, 1, 1}};
 
+// Keys the board has no use for (its own keys are played in the keyboard and soak tests).
 const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> StrayKeys = {
-    {Qt::Key_Space, {}},
     {Qt::Key_Escape, {}},
-    {Qt::Key_Tab, {}},
     {Qt::Key_A, {}},
-    {Qt::Key_1, {}},
-    {Qt::Key_5, Qt::KeypadModifier},
+    {Qt::Key_7, {}},
+    {Qt::Key_9, Qt::KeypadModifier},
     {Qt::Key_F1, {}},
-    {Qt::Key_Left, {}},
     {Qt::Key_Backspace, {}},
     {Qt::Key_Delete, {}},
     {Qt::Key_Space, Qt::ShiftModifier},
+    {Qt::Key_Left, Qt::ControlModifier},
 };
 
 enum class TEnding {

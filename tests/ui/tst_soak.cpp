@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Long random use of the main window: presses with any button on every circle, shown or hidden,
-// double-clicks, Enter and other keys, "Новая игра", the help dialogs, and every box answered at
-// random, over many games. After each event the game must be in a state it allows, show exactly
-// what that state shows, and have changed nothing the event could not change.
+// double-clicks, the board's keys, Enter and other keys, "Новая игра", the help dialogs, and every
+// box answered at random, over many games. After each event the game must be in a state it allows,
+// show exactly what that state shows, and have changed nothing the event could not change.
 //
 // CHROMAKOD_SOAK_EVENTS sets the number of events, CHROMAKOD_SOAK_SEED the random sequence; a
 // failure names the seed and the events that led to it.
@@ -226,6 +226,7 @@ enum class TEventKind {
     PressAny,
     DoubleClick,
     Enter,
+    BoardKey,
     OtherKey,
     NewGame,
     HelpDialog,
@@ -235,16 +236,39 @@ enum class TEventKind {
 // enough Enters to finish many games, the rest now and then. A finished game is mostly followed
 // by a new one, as a player would.
 const std::vector<std::pair<TEventKind, int>> EventWeights = {
-    {TEventKind::PressEditable, 560}, {TEventKind::PressAny, 120}, {TEventKind::DoubleClick, 80},
-    {TEventKind::Enter, 130},         {TEventKind::OtherKey, 90},  {TEventKind::NewGame, 2},
-    {TEventKind::HelpDialog, 16},
+    {TEventKind::PressEditable, 500}, {TEventKind::PressAny, 120},  {TEventKind::DoubleClick, 80},
+    {TEventKind::BoardKey, 60},       {TEventKind::Enter, 130},     {TEventKind::OtherKey, 90},
+    {TEventKind::NewGame, 2},         {TEventKind::HelpDialog, 16},
 };
 constexpr int NewGameWeightWhenOver = 300;
 
 const std::vector<Qt::Key> OtherKeys = {
-    Qt::Key_Escape, Qt::Key_Space, Qt::Key_Tab,  Qt::Key_Backspace, Qt::Key_Delete,
-    Qt::Key_Left,   Qt::Key_Down,  Qt::Key_F1,   Qt::Key_A,         Qt::Key_Z,
-    Qt::Key_0,      Qt::Key_9,     Qt::Key_Plus, Qt::Key_Home,      Qt::Key_Insert,
+    Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_F1,   Qt::Key_A,      Qt::Key_Z,
+    Qt::Key_0,      Qt::Key_9,         Qt::Key_Plus,   Qt::Key_Home, Qt::Key_Insert,
+};
+
+// The board's keys and how many colours each moves the focused cell on (0: none; a digit gives
+// its colour instead).
+struct TBoardKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int steps;
+};
+const std::vector<TBoardKey> BoardKeys = {
+    {Qt::Key_Space, {}, 1},
+    {Qt::Key_Up, {}, 1},
+    {Qt::Key_Down, {}, ColorCount - 1},
+    {Qt::Key_Left, {}, 0},
+    {Qt::Key_Right, {}, 0},
+    {Qt::Key_Tab, {}, 0},
+    {Qt::Key_Backtab, Qt::ShiftModifier, 0},
+    {Qt::Key_1, {}, 0},
+    {Qt::Key_2, {}, 0},
+    {Qt::Key_3, {}, 0},
+    {Qt::Key_4, {}, 0},
+    {Qt::Key_5, {}, 0},
+    {Qt::Key_6, {}, 0},
+    {Qt::Key_L, {}, 0},
 };
 
 const std::vector<Qt::MouseButton> Buttons = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
@@ -379,6 +403,14 @@ class TSoak {
                 QTest::keyClick(window, keypad ? Qt::Key_Enter : Qt::Key_Return, modifiers);
                 return keypad ? QStringLiteral("keypad Enter") : QStringLiteral("Enter");
             }
+            case TEventKind::BoardKey: {
+                boardKey = AnyOf(BoardKeys);
+                QWidget* focused = frmMain->focusWidget();
+                pressed = focused != nullptr ? focused->objectName() : QString();
+                QTest::keyClick(window, boardKey.key, boardKey.modifiers);
+                return QStringLiteral("key %1 on %2")
+                    .arg(QKeySequence(boardKey.key | boardKey.modifiers).toString(), pressed);
+            }
             case TEventKind::OtherKey: {
                 const Qt::Key key = AnyOf(OtherKeys);
                 QTest::keyClick(window, key);
@@ -393,6 +425,33 @@ class TSoak {
                 frmMain->findChild<QAction*>(command)->trigger();
                 return command;
             }
+        }
+        return {};
+    }
+
+    // While cells are open the keys are on one of them, and a key changes that one alone, as
+    // a click would; a digit gives its colour.
+    QStringList BoardKeyProblems(const TWindowSnapshot& before, const TWindowSnapshot& after) {
+        const bool open = before.choosingCode || !Over(before);
+        if (!open) {
+            return after == before ? QStringList()
+                                   : QStringList{QStringLiteral("a key changed a finished game")};
+        }
+        if (!TakesPresses(before, pressed)) {
+            return {QStringLiteral("the keys are on %1, not on an open cell").arg(pressed)};
+        }
+        int steps = boardKey.steps;
+        if (boardKey.key >= Qt::Key_1 && boardKey.key <= Qt::Key_6) {
+            const int current = ColorNumberOf(before.looks.at(pressed).color);
+            steps = (boardKey.key - Qt::Key_1 + 1 - current + ColorCount) % ColorCount;
+        }
+        const TWindowSnapshot expected = WithColorAdvanced(before, pressed, steps);
+        if (after != expected) {
+            return {QStringLiteral("the key changed more than it may: ") +
+                    DifferencesBetween(expected, after)};
+        }
+        if (!TakesPresses(after, frmMain->focusWidget()->objectName())) {
+            return {QStringLiteral("the key left the focus off the open cells")};
         }
         return {};
     }
@@ -415,6 +474,9 @@ class TSoak {
                 }
                 break;
             }
+            case TEventKind::BoardKey:
+                problems << BoardKeyProblems(before, after);
+                break;
             case TEventKind::OtherKey:
             case TEventKind::HelpDialog:
                 counts.dialogs = answerer.DialogsClosed();
@@ -559,6 +621,7 @@ class TSoak {
     QWindow* window = nullptr;
     TEventKind kind = TEventKind::PressAny;
     QString pressed;
+    TBoardKey boardKey{};
     TProgress progress;
     TCounts counts;
     std::deque<QString> recent;

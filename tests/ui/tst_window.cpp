@@ -161,7 +161,9 @@ void WindowTest::stackingOrderPutsCirclesAndMarksOverPictures() {
     const QStringList firstSix = {"imgComputerField", "lblComputer", "imgComputerChoice",
                                   "imgUserField",     "lblUser",     "imgUserChoice"};
     QCOMPARE(order.mid(0, 6), firstSix);
-    QCOMPARE(order.size(), 6 + 4 * 24 + 4 * 3);
+    // The keyboard's focus ring lies over everything, in the gap around the focused cell.
+    QCOMPARE(order.size(), 6 + 4 * 24 + 4 * 3 + 1);
+    QCOMPARE(order.last(), QStringLiteral("focusRing"));
     for (int i = 1; i <= 4; ++i) {
         const qsizetype cell = order.indexOf(QStringLiteral("shpComputerChoice%1").arg(i));
         QCOMPARE(order.at(cell + 1), QStringLiteral("lblQuestion%1").arg(i));

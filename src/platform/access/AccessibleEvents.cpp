@@ -23,12 +23,13 @@ namespace {
 QPointer<QObject> accessibleFocus;
 
 // Any real focus change, inside the program or between windows, moves the screen reader's
-// focus with it; the connection is made once, when the program first moves it itself.
-void ForgetFocusOnRealFocusChanges() {
+// focus with it: Qt reports the widget that takes the keyboard focus as focused. The connection
+// is made once, the first time the accessible focus is moved or asked about.
+void FollowRealFocusChanges() {
     static const bool connected = [] {
-        auto forget = [] { accessibleFocus = nullptr; };
-        QObject::connect(qApp, &QApplication::focusChanged, qApp, forget);
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, forget);
+        auto follow = [] { accessibleFocus = QApplication::focusWidget(); };
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, follow);
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, follow);
         return true;
     }();
     (void)connected;
@@ -107,7 +108,7 @@ void RenameAccessible(QWidget* widget, const QString& name) {
 }
 
 void MoveAccessibleFocus(QObject* object) {
-    ForgetFocusOnRealFocusChanges();
+    FollowRealFocusChanges();
     QAccessibleEvent event(object, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
     accessibleFocus = object;
@@ -122,5 +123,6 @@ void InstallAccessibleFactoryOnce(QAccessible::InterfaceFactory factory) {
 }
 
 bool HasAccessibleFocus(const QObject* object) {
+    FollowRealFocusChanges();
     return object != nullptr && accessibleFocus == object;
 }

@@ -3,10 +3,21 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 class QObject;
 class QString;
 class QWidget;
+
+// A widget that is blank space to assistive technology: it says nothing, and screen readers
+// pass over it.
+class TBlankAccessible : public QAccessibleWidget {
+  public:
+    explicit TBlankAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Whitespace) {}
+
+    QString text(QAccessible::Text) const override { return {}; }
+};
 
 // Installs `factory` for accessible interfaces the first time it is asked for; later calls
 // with the same factory do nothing, so every widget may ask for the one it needs.
@@ -33,5 +44,6 @@ void RenameAccessible(QWidget* widget, const QString& name);
 void MoveAccessibleFocus(QObject* object);
 
 // Whether `object` is where MoveAccessibleFocus last put the accessible focus and nothing
-// else has taken it since (the keyboard focus moving to another window or widget).
+// else has taken it since, or the widget the keyboard focus moved to since (Qt reports that one
+// as focused).
 bool HasAccessibleFocus(const QObject* object);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <string_view>
 
 #include "KeyPressEnd.h"
 #include "Placement.h"
@@ -29,6 +30,41 @@ int VirtualKeyOf(int qtKey) {
     const bool letterOrDigit =
         (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9);
     return letterOrDigit ? qtKey : 0;
+}
+
+int KeyByPlace(const QKeyEvent& event) {
+    const int key = event.key();
+    if (event.modifiers().testFlag(Qt::KeypadModifier)) {
+        return key;
+    }
+#ifdef Q_OS_WIN
+    // Windows gives the letter and digit keys of a non-Latin layout the virtual keys of the US
+    // one, the codes of their ASCII characters, as Qt's keys are.
+    const auto virtualKey = static_cast<int>(event.nativeVirtualKey());
+    const bool letterOrDigit = (virtualKey >= Qt::Key_A && virtualKey <= Qt::Key_Z) ||
+                               (virtualKey >= Qt::Key_0 && virtualKey <= Qt::Key_9);
+    return letterOrDigit ? virtualKey : key;
+#else
+    // X11 and Wayland key codes are Linux's input codes plus 8, whatever the layout: each row
+    // of the main keys, its first code and its keys in the US layout.
+    struct TRow {
+        quint32 firstCode;
+        std::string_view keys;
+    };
+    static constexpr TRow Rows[] = {
+        {10, "1234567890"},
+        {24, "QWERTYUIOP"},
+        {38, "ASDFGHJKL"},
+        {52, "ZXCVBNM"},
+    };
+    const quint32 code = event.nativeScanCode();
+    for (const TRow& row : Rows) {
+        if (code >= row.firstCode && code - row.firstCode < row.keys.size()) {
+            return row.keys[code - row.firstCode];
+        }
+    }
+    return key;
+#endif
 }
 
 namespace {

@@ -41,6 +41,29 @@ bool IsUserInput(QEvent::Type type) {
     }
 }
 
+// Whether assistive technology listens: what the platform said first, then every change it
+// reports.
+class TListening : public QAccessible::ActivationObserver {
+  public:
+    TListening() : active(QAccessible::isActive()) { QAccessible::installActivationObserver(this); }
+    void accessibilityActiveChanged(bool nowActive) override { active = nowActive; }
+    bool Active() const { return active; }
+
+  private:
+    bool active;
+};
+
+TListening& Listening() {
+    static TListening listening;
+    return listening;
+}
+
+// Followed from the start: the platform may report a listener before the first key.
+[[maybe_unused]] const bool ListeningFollowed = [] {
+    Listening();
+    return true;
+}();
+
 class TKeyPressEnd : public QObject {
   public:
     TKeyPressEnd(QWidget* owner, int key, std::function<void()> then)
@@ -85,7 +108,7 @@ class TKeyPressEnd : public QObject {
 }  // namespace
 
 void AfterKeyPress(QWidget* owner, int key, std::function<void()> then) {
-    if (!QAccessible::isActive()) {
+    if (!Listening().Active()) {
         then();
         return;
     }

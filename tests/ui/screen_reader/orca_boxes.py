@@ -78,6 +78,7 @@ class BoxListener(BlindPlayer):
         super().__init__(session)
         self.load = load
         self.boxes = []
+        self.cut = []
 
     def orca_log(self):
         with open(self.session.orca_debug_file, encoding="utf-8", errors="replace") as f:
@@ -105,7 +106,8 @@ class BoxListener(BlindPlayer):
         if start is None:
             raise GameFailure("Orca's log has no speech of the box «%s»" % text)
         if INTERRUPTED in log[start.start():]:
-            raise GameFailure("Orca cut the box «%s» short: %s" % (text, said))
+            # Counted, and the game goes on: a long run tells how often it happens.
+            self.cut.append("%s: %s" % (text, said))
 
     def answer(self, no=False):
         if no:
@@ -198,9 +200,11 @@ def play(program, plan_program, refusals, load, keep):
         player.answer()
         player.listen(until=ROW_SAID % 6)
         end_program(player)
-        print("%d boxes, each said once and never cut short%s"
-              % (len(player.boxes), " with a busy loop on the program's processor" if load
-                 else ""))
+        print("%d boxes, each said once, %d cut short%s"
+              % (len(player.boxes), len(player.cut),
+                 ", with a busy loop on the program's processor" if load else ""))
+        if player.cut:
+            raise GameFailure("Orca cut these boxes short:\n" + "\n".join(player.cut))
     finally:
         if keep:
             print("session kept in", session.root, file=sys.stderr)

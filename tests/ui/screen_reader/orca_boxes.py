@@ -20,10 +20,9 @@ import os
 import re
 import subprocess
 import sys
-import time
 
-from desktop_session import DesktopSession, DesktopError
-from orca_game import BlindPlayer, GameFailure, joined, start_game
+from desktop_session import DesktopSession
+from orca_game import BlindPlayer, GameFailure, joined, run
 
 SEED = 11
 REFUSAL = "Выберите разные цвета!"
@@ -212,17 +211,11 @@ def play(program, plan_program, refusals, load, keep):
 
 
 def main():
-    args = sys.argv[1:]
-    if len(args) < 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    refusals = int(args[args.index("--refusals") + 1]) if "--refusals" in args else 1
-    try:
+    def play_with(args):
+        refusals = int(args[args.index("--refusals") + 1]) if "--refusals" in args else 1
         play(args[0], args[1], refusals, "--load" in args, "--keep" in args)
-    except (GameFailure, DesktopError) as failure:
-        print("FAILED:", failure, file=sys.stderr)
-        return 1
-    return 0
+
+    return run(__doc__, 2, play_with)
 
 
 if __name__ == "__main__":

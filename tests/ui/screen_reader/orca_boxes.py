@@ -13,8 +13,9 @@ what that game does: the computer's secret and, for each row, a secret of the us
 computer finds on that row. The games: the user's win, a draw, the question whether to play on
 answered Yes (the user then finds the code alone, which ends the game with no box) and No, the
 computer's win on row 6, and in the first game the refusal of the untouched secret, N times
-(default 1). --load keeps a busy loop on the program's processor while each box comes up, as
-the computer's search and a loaded machine keep the program from answering Orca at once."""
+(default 1). --load keeps two busy loops on the program's processor while each box comes up, as
+the computer's search and a loaded machine keep the program from answering Orca at once. Boxes
+that Orca cut short are counted, and fail the run at its end."""
 
 import os
 import re
@@ -53,23 +54,26 @@ def wrong_guess(code, row):
 
 
 class Load:
-    """A busy loop on the processor the program runs on, while a box comes up."""
+    """Busy loops on the processor the program runs on, while a box comes up: the program
+    gets a third of it."""
+
+    LOOPS = 2
 
     def __init__(self, enabled, cpu):
-        self.enabled, self.cpu, self.process = enabled, cpu, None
+        self.enabled, self.cpu, self.processes = enabled, cpu, []
 
     def __enter__(self):
         if self.enabled:
-            self.process = subprocess.Popen(
+            self.processes = [subprocess.Popen(
                 [sys.executable, "-c", "import os\nos.sched_setaffinity(0, {%d})\n"
-                 "while True:\n    pass\n" % self.cpu])
+                 "while True:\n    pass\n" % self.cpu]) for _ in range(self.LOOPS)]
         return self
 
     def __exit__(self, *exc):
-        if self.process is not None:
-            self.process.kill()
-            self.process.wait()
-            self.process = None
+        for process in self.processes:
+            process.kill()
+            process.wait()
+        self.processes = []
 
 
 class BoxListener(BlindPlayer):
@@ -98,15 +102,14 @@ class BoxListener(BlindPlayer):
         log = self.orca_log()[log_start:]
         self.boxes.append((text, said))
         print("%s: %s" % (text, said))
-        others = [t for t in BOX_TEXTS if t != text and t not in text and t in said]
-        if said.count(text) != 1 or "тревога" not in said or others:
-            raise GameFailure("the box «%s» was presented as: %s" % (text, said))
         start = re.search(r"SPEECH OUTPUT: '[^'\n]*" + re.escape(text), log)
-        if start is None:
-            raise GameFailure("Orca's log has no speech of the box «%s»" % text)
-        if INTERRUPTED in log[start.start():]:
+        if start is not None and INTERRUPTED in log[start.start():]:
             # Counted, and the game goes on: a long run tells how often it happens.
             self.cut.append("%s: %s" % (text, said))
+            return
+        others = [t for t in BOX_TEXTS if t != text and t not in text and t in said]
+        if said.count(text) != 1 or "тревога" not in said or others or start is None:
+            raise GameFailure("the box «%s» was presented as: %s" % (text, said))
 
     def answer(self, no=False):
         if no:
@@ -201,7 +204,7 @@ def play(program, plan_program, refusals, load, keep):
         end_program(player)
         print("%d boxes, each said once, %d cut short%s"
               % (len(player.boxes), len(player.cut),
-                 ", with a busy loop on the program's processor" if load else ""))
+                 ", with busy loops on the program's processor" if load else ""))
         if player.cut:
             raise GameFailure("Orca cut these boxes short:\n" + "\n".join(player.cut))
     finally:

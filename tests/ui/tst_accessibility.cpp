@@ -568,6 +568,7 @@ void AccessibilityTest::boxWaitsUntilEnterIsReleased() {
     const TWindowSnapshot before = TakeSnapshot();
 
     QTest::keyPress(frmMain, Qt::Key_Return);
+    QVERIFY(frmMain->FinishingKeyPress());
     // Input meanwhile goes nowhere, as behind the box.
     QTest::keyClick(frmMain, Qt::Key_2);
     QTest::qWait(300);

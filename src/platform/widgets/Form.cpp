@@ -123,7 +123,11 @@ void TForm::AfterKeyPress(std::function<void()> then) {
         then();
         return;
     }
-    ::AfterKeyPress(this, keyBeingHandled, std::move(then));
+    ++keyPressesFinishing;
+    ::AfterKeyPress(this, keyBeingHandled, [this, then = std::move(then)] {
+        --keyPressesFinishing;
+        then();
+    });
 }
 
 // Centred on its first showing, when its size is settled and its menus are all there. A menu

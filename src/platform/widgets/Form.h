@@ -34,6 +34,8 @@ class TForm : public QMainWindow {
 
     virtual void FormCreate() {}
     bool ShowsAtCreation() const { return showsAtCreation; }
+    // Whether something a key press brings up still waits for the press to be over.
+    bool FinishingKeyPress() const { return keyPressesFinishing > 0; }
 
   protected:
     void SetShowsAtCreation(bool shows) { showsAtCreation = shows; }
@@ -49,4 +51,5 @@ class TForm : public QMainWindow {
     bool placed = false;
     bool showsAtCreation = false;
     int keyBeingHandled = 0;
+    int keyPressesFinishing = 0;
 };

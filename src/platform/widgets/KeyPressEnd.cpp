@@ -94,9 +94,10 @@ class TKeyPressEnd : public QObject {
         finished = true;
         qApp->removeEventFilter(this);
         settle.stop();
-        std::function<void()> run = std::move(then);
+        // From the event loop, not from this object's timer: `then` may run a modal loop, in
+        // which this object is deleted.
+        QMetaObject::invokeMethod(parent(), std::move(then), Qt::QueuedConnection);
         deleteLater();
-        run();
     }
 
     int key;

@@ -11,10 +11,11 @@
 
 namespace {
 
-// Orca handles a key press through calls to the program, which it makes only once the
-// program answers again (the computer's search keeps it busy): should the new window be up by
-// then, Orca presents it in the middle of handling the press and then cuts itself short for
-// the press. The calls are answered in this pause after the release.
+// Orca handles a key press by asking the program which window is active, and has its answer
+// only once the program answers again (after the computer's search, say): a box up by then it
+// presents in the middle of handling the press, and then cuts that speech short for the press.
+// Its questions are answered in this pause after the release, while the main window is still
+// the active one.
 constexpr int SettleMilliseconds = 200;
 // A release can go astray (the window loses the keyboard before it); the press is over anyway.
 constexpr int LongestWaitMilliseconds = 600;

@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <chrono>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -17,6 +18,11 @@ std::mt19937_64& Engine() {
 }  // namespace
 
 void Randomize() {
+    // Tests that must meet one game again (a win, a draw, a loss on the last row) name its seed.
+    if (const char* Fixed = std::getenv("CHROMAKOD_SEED"); Fixed != nullptr && *Fixed != '\0') {
+        RandSeed(std::strtoull(Fixed, nullptr, 10));
+        return;
+    }
     const auto Ticks = std::chrono::system_clock::now().time_since_epoch().count();
     RandSeed(static_cast<std::uint64_t>(Ticks));
 }

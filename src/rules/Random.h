@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-// Seeds the source from the clock; the game does this once at start-up.
+// Seeds the source from the clock, or from the number in the environment variable
+// CHROMAKOD_SEED where it is set; the game does this once at start-up.
 void Randomize();
 
 // Seeds the source with a fixed value, for reproducible runs.

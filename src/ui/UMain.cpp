@@ -358,7 +358,7 @@ void TfrmMain::FormKeyDown(int key) {
 
 void TfrmMain::ConfirmUserCode() {
     if (HasRepeatedColor(UserCode)) {
-        ShowMessage(RefusalText);
+        Refuse();
         return;
     }
     ChoosingCode = false;
@@ -373,7 +373,7 @@ void TfrmMain::ConfirmUserCode() {
 void TfrmMain::PlayRow() {
     const int row = MoveCount;
     if (HasRepeatedColor(UserMoves[row])) {
-        ShowMessage(RefusalText);
+        Refuse();
         return;
     }
     UserScores[row] = GetScore(UserMoves[row], ComputerCode);
@@ -396,6 +396,13 @@ void TfrmMain::PlayRow() {
     MoveCount = static_cast<std::uint8_t>(row + 1);
     // Before any message box, so the board can be read while it is up.
     narrator->Refresh();
+    // The box comes up once the Enter press is over: a screen reader handling the press
+    // after the box had come up would cut its speech short.
+    AfterKeyPress([this, row] { FinishRow(row); });
+}
+
+// The decision on a played row and what follows it: the next row, or the computer's secret.
+void TfrmMain::FinishRow(int row) {
     DecideRow(row);
     if (MoveCount >= AttemptCount) {
         RevealComputerCode();
@@ -405,6 +412,11 @@ void TfrmMain::PlayRow() {
     narrator->Refresh();
     keys->FocusFirstCell();
     narrator->AnnounceRow(row);
+}
+
+// The refusal, once the Enter press is over (see PlayRow); nothing changes.
+void TfrmMain::Refuse() {
+    AfterKeyPress([] { ShowMessage(RefusalText); });
 }
 
 // Gray pegs first, then white, in the order top-left, top-right, bottom-left, bottom-right.

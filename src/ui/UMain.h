@@ -76,7 +76,9 @@ class TfrmMain : public TForm {
     void NumberColors();
 
     void ConfirmUserCode();
+    void Refuse();
     void PlayRow();
+    void FinishRow(int row);
     void ShowPegs(TCodeShapes& pegs, TScore score);
     void DecideRow(int row);
     void RevealComputerCode();

@@ -332,6 +332,8 @@ void TGamePlayer::EnterGuess(int row, TCode guess) {
 std::vector<TBoxSeen> TGamePlayer::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     answerer.TakeSeen();
     QTest::keyClick(frmMain, key, modifiers);
+    // Where assistive technology listens, what Enter brings up waits a moment after the key.
+    (void)QTest::qWaitFor([] { return !frmMain->FinishingKeyPress(); });
     return answerer.TakeSeen();
 }
 

@@ -27,3 +27,19 @@ add_test(NAME orca_plays_a_row
     COMMAND ${screen_reader_python} ${screen_reader_dir}/orca_game.py $<TARGET_FILE:chromakod>)
 set_tests_properties(orca_plays_a_row PROPERTIES LABELS "gui;screen_reader" TIMEOUT 240
     RESOURCE_LOCK orca)
+
+# Every ending of the game played from the keyboard, each box heard once and never cut short,
+# with a busy loop on the program's processor while each box comes up; the long run hears 30
+# refusals more.
+add_executable(game_plan ${screen_reader_dir}/game_plan.cpp)
+target_link_libraries(game_plan PRIVATE chromakod_rules)
+add_test(NAME orca_hears_every_box
+    COMMAND ${screen_reader_python} ${screen_reader_dir}/orca_boxes.py $<TARGET_FILE:chromakod>
+        $<TARGET_FILE:game_plan> --load)
+set_tests_properties(orca_hears_every_box PROPERTIES LABELS "gui;screen_reader" TIMEOUT 300
+    RESOURCE_LOCK orca)
+add_test(NAME orca_hears_every_box_long
+    COMMAND ${screen_reader_python} ${screen_reader_dir}/orca_boxes.py $<TARGET_FILE:chromakod>
+        $<TARGET_FILE:game_plan> --load --refusals 30)
+set_tests_properties(orca_hears_every_box_long PROPERTIES LABELS "gui;screen_reader;slow"
+    TIMEOUT 900 RESOURCE_LOCK orca)

@@ -340,6 +340,8 @@ class AccessibilityTest : public QObject {
     void messageBoxesReachTheTree();
     void dialogsReachTheTree_data();
     void dialogsReachTheTree();
+    void boxWaitsUntilEnterIsReleased_data();
+    void boxWaitsUntilEnterIsReleased();
 };
 
 void AccessibilityTest::everyCircleSaysWhatItShows_data() {
@@ -514,7 +516,9 @@ void AccessibilityTest::messageBoxesReachTheTree() {
     QVERIFY2(seen.unreachable.isEmpty(), qPrintable(seen.unreachable.join(QLatin1Char('|'))));
     QVERIFY2(seen.shown.contains(text), qPrintable(seen.shown.join(QLatin1Char('|'))));
     QVERIFY2(seen.textsOfFields.isEmpty(), qPrintable(seen.textsOfFields.join(QLatin1Char('|'))));
-    QCOMPARE(seen.accessibleCaption, seen.caption);
+    // Orca reads a box's name whole but a label of fewer than three words not at all: the name
+    // holds the caption and the text.
+    QCOMPARE(seen.accessibleCaption, seen.caption + QStringLiteral(". ") + text);
     QVERIFY2(seen.boardProblems.isEmpty(), qPrintable(seen.boardProblems.join(QLatin1Char('\n'))));
 }
 
@@ -535,6 +539,65 @@ void AccessibilityTest::dialogsReachTheTree() {
     QVERIFY2(seen.unreachable.isEmpty(), qPrintable(seen.unreachable.join(QLatin1Char('|'))));
     QVERIFY2(seen.shown.size() >= 2, qPrintable(seen.shown.join(QLatin1Char('|'))));
     QCOMPARE(seen.accessibleCaption, seen.caption);
+}
+
+void AccessibilityTest::boxWaitsUntilEnterIsReleased_data() {
+    QTest::addColumn<TBoxShown>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("refusal of an untouched secret") << TBoxShown::Refusal << RefusalText;
+    QTest::newRow("user's win on the first row") << TBoxShown::UserWins << UserWinsText;
+}
+
+// With a screen reader listening, the box Enter brings up waits until Enter is released (a
+// reader that handles the press once the box is up cuts the box's speech short); the board
+// shows the row meanwhile, and the rest comes in the order it always has: the box with the
+// computer's secret hidden, then the secret.
+void AccessibilityTest::boxWaitsUntilEnterIsReleased() {
+    QFETCH(TBoxShown, box);
+    QFETCH(QString, text);
+    StartProgram(Seed);
+    if (box == TBoxShown::UserWins) {
+        TGamePlayer player;
+        player.ChooseSecret(WrongGuess(1, ComputerFirstGuess(Seed)));
+        player.PressEnter();
+        player.EnterGuess(1, frmMain->SecretOfComputer());
+    }
+    struct TListening {
+        TListening() { QAccessible::setActive(true); }
+        ~TListening() { QAccessible::setActive(false); }
+    } listening;
+    TBoxAnswerer answerer;
+    const TWindowSnapshot before = TakeSnapshot();
+
+    QTest::keyPress(frmMain, Qt::Key_Return);
+    QVERIFY(frmMain->FinishingKeyPress());
+    // Input meanwhile goes nowhere, as behind the box.
+    QTest::keyClick(frmMain, Qt::Key_2);
+    QTest::qWait(300);
+    QVERIFY(answerer.TakeSeen().empty());
+    const TWindowSnapshot pressed = TakeSnapshot();
+    if (box == TBoxShown::Refusal) {
+        QCOMPARE(DifferencesBetween(before, pressed), QString());
+    } else {
+        const QStringList problems = BoardProblems({1, 1, false, false, ComputerFirstGuess(Seed)});
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    QTest::keyRelease(frmMain, Qt::Key_Return);
+    std::vector<TBoxSeen> seen;
+    QVERIFY(QTest::qWaitFor([&] {
+        seen = answerer.TakeSeen();
+        return !seen.empty();
+    }));
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(seen.front().text, text);
+    QVERIFY(seen.front().secretHidden);
+    if (box == TBoxShown::Refusal) {
+        QCOMPARE(DifferencesBetween(before, TakeSnapshot()), QString());
+    } else {
+        const QStringList problems = BoardProblems({1, 1, false, true, ComputerFirstGuess(Seed)});
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

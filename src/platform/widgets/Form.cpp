@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <string_view>
 
+#include "KeyPressEnd.h"
 #include "Placement.h"
 
 int VirtualKeyOf(int qtKey) {
@@ -111,8 +112,22 @@ TForm::TForm(const QString& name, const QString& caption, QSize clientSize)
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {
+    keyBeingHandled = event->key();
     FormKeyDown(VirtualKeyOf(event->key()));
+    keyBeingHandled = 0;
     QMainWindow::keyPressEvent(event);
+}
+
+void TForm::AfterKeyPress(std::function<void()> then) {
+    if (keyBeingHandled == 0) {
+        then();
+        return;
+    }
+    ++keyPressesFinishing;
+    ::AfterKeyPress(this, keyBeingHandled, [this, then = std::move(then)] {
+        --keyPressesFinishing;
+        then();
+    });
 }
 
 // Centred on its first showing, when its size is settled and its menus are all there. A menu

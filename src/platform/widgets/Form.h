@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 class QKeyEvent;
 
@@ -33,10 +34,15 @@ class TForm : public QMainWindow {
 
     virtual void FormCreate() {}
     bool ShowsAtCreation() const { return showsAtCreation; }
+    // Whether something a key press brings up still waits for the press to be over.
+    bool FinishingKeyPress() const { return keyPressesFinishing > 0; }
 
   protected:
     void SetShowsAtCreation(bool shows) { showsAtCreation = shows; }
     virtual void FormKeyDown(int key) { (void)key; }
+    // Runs `then` once the key press FormKeyDown is handling is over (KeyPressEnd.h), at once
+    // outside of one.
+    void AfterKeyPress(std::function<void()> then);
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -44,4 +50,6 @@ class TForm : public QMainWindow {
     QWidget* client;
     bool placed = false;
     bool showsAtCreation = false;
+    int keyBeingHandled = 0;
+    int keyPressesFinishing = 0;
 };

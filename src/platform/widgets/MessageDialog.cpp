@@ -47,6 +47,13 @@ TMessageDialog::TMessageDialog(bool answerRequired, const QString& caption, cons
     // readers that read a box's text from its labels pass over labels that can take focus, as
     // they would over a field, and announce the box by its title alone.
     setTextInteractionFlags(Qt::NoTextInteraction);
+#ifdef Q_OS_LINUX
+    // Orca reads a box's labels only from three words on (a shorter one it takes for a field's
+    // label), so "Ничья!" would go unheard; the box's name it reads whole, and a label whose
+    // text the name holds it leaves out, so the text is said once. Windows' readers read a
+    // box's text by themselves and keep its name as the caption.
+    setAccessibleName(caption + QStringLiteral(". ") + text);
+#endif
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (!answerRequired) {
         flags |= Qt::WindowCloseButtonHint;

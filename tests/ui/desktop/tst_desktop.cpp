@@ -763,6 +763,8 @@ bool WhileOpen(const QString& close, const std::function<void()>& open,
         }
     });
     open();
+    // Where assistive technology listens, a box that Enter brings up waits a moment after it.
+    (void)QTest::qWaitFor([] { return !frmMain->FinishingKeyPress(); });
     return answerer.Answered();
 }
 

@@ -264,6 +264,9 @@ def steps(client, session, program):
     yield box_focused
     client.expect(box["button"].get_name() == "OK", "the box's button says %r"
                   % box["button"].get_name())
+    # Orca reads a label of fewer than three words nowhere, the alert's name everywhere.
+    client.expect(box["alert"].get_name() == "Хромакод. Выберите разные цвета!",
+                  "the box is named %r" % box["alert"].get_name())
     children = [box["alert"].get_child_at_index(i)
                 for i in range(box["alert"].get_child_count())]
     texts = [child for child in children if child is not None and

@@ -254,12 +254,15 @@ class DesktopSession:
             self.stop()
             raise
 
-    def launch(self, args, extra_env=None):
+    def launch(self, args, extra_env=None, cpu=None):
+        """Starts the program, on the processor `cpu` alone if given."""
         env = dict(self.env)
         env.update(extra_env or {})
         log = open(os.path.join(self.root, "program.log"), "ab")
+        pin = None if cpu is None else lambda: os.sched_setaffinity(0, {cpu})
         process = subprocess.Popen(args, env=env, stdout=log, stderr=log,
-                                   stdin=subprocess.DEVNULL, start_new_session=True)
+                                   stdin=subprocess.DEVNULL, start_new_session=True,
+                                   preexec_fn=pin)
         self.processes.append(process)
         return process
 

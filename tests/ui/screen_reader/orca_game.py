@@ -266,17 +266,23 @@ def play(program, whole_game, keep):
         session.stop()
 
 
-def main():
+def run(usage, arguments_needed, play_with):
+    """A script's exit status: 2 with `usage` for too few arguments, 1 for a failure of the game
+    or of its desktop, else 0; `play_with` gets the arguments."""
     args = sys.argv[1:]
-    if not args:
-        print(__doc__, file=sys.stderr)
+    if len(args) < arguments_needed:
+        print(usage, file=sys.stderr)
         return 2
     try:
-        play(args[0], "--whole-game" in args, "--keep" in args)
+        play_with(args)
     except (GameFailure, DesktopError) as failure:
         print("FAILED:", failure, file=sys.stderr)
         return 1
     return 0
+
+
+def main():
+    return run(__doc__, 1, lambda args: play(args[0], "--whole-game" in args, "--keep" in args))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,225 @@
+# SPDX-FileCopyrightText: 2026 The Chromakod developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays every ending of the game from the keyboard alone, as a blind player does with Orca:
+digits give the focused cell its colour and move on, Enter plays the row, and Tab and Enter
+answer the boxes. Every box must be presented as an alert whose text is said exactly once,
+with its button, and Orca must not cut that speech short: in Orca's own log no interruption
+may follow the start of the box's speech before the key that answers it.
+
+usage: orca_boxes.py PROGRAM GAME_PLAN [--refusals N] [--load] [--keep]
+
+Each game starts the program anew with CHROMAKOD_SEED, and GAME_PLAN (game_plan SEED) tells
+what that game does: the computer's secret and, for each row, a secret of the user's that the
+computer finds on that row. The games: the user's win, a draw, the question whether to play on
+answered Yes (the user then finds the code alone, which ends the game with no box) and No, the
+computer's win on row 6, and in the first game the refusal of the untouched secret, N times
+(default 1). --load keeps two busy loops on the program's processor while each box comes up, as
+the computer's search and a loaded machine keep the program from answering Orca at once. Boxes
+that Orca cut short are counted, and fail the run at its end."""
+
+import os
+import re
+import subprocess
+import sys
+
+from desktop_session import DesktopSession
+from orca_game import BlindPlayer, GameFailure, joined, run
+
+SEED = 11
+REFUSAL = "Выберите разные цвета!"
+USER_WINS = "Вы выиграли!"
+DRAW = "Ничья!"
+COMPUTER_WINS = "Компьютер выиграл."
+QUESTION = "Компьютер выиграл. Хотите доиграть?"
+BOX_TEXTS = [REFUSAL, USER_WINS, DRAW, QUESTION, COMPUTER_WINS]
+BUTTON = r"\b(OK|Да|Нет) (нажимаемая )?кнопка"
+ROW_SAID = r"Ряд %d\. Ваша оценка"
+INTERRUPTED = "Interrupting presentation"
+
+
+def read_plan(plan_program):
+    lines = subprocess.run([plan_program, str(SEED)], capture_output=True, text=True,
+                           check=True).stdout.split()
+    return lines[0], {row: code for row, code in enumerate(lines[1:], start=1)}
+
+
+def wrong_guess(code, row):
+    """A code of four different colours that is not `code`, another one for each row."""
+    colors = [c for c in "123456"]
+    for shift in range(row, row + 30):
+        guess = "".join(colors[(shift + i * 5) % 6] for i in range(4))
+        if len(set(guess)) == 4 and guess != code:
+            return guess
+    raise AssertionError("no wrong guess")
+
+
+class Load:
+    """Busy loops on the processor the program runs on, while a box comes up: the program
+    gets a third of it."""
+
+    LOOPS = 2
+
+    def __init__(self, enabled, cpu):
+        self.enabled, self.cpu, self.processes = enabled, cpu, []
+
+    def __enter__(self):
+        if self.enabled:
+            self.processes = [subprocess.Popen(
+                [sys.executable, "-c", "import os\nos.sched_setaffinity(0, {%d})\n"
+                 "while True:\n    pass\n" % self.cpu]) for _ in range(self.LOOPS)]
+        return self
+
+    def __exit__(self, *exc):
+        for process in self.processes:
+            process.kill()
+            process.wait()
+        self.processes = []
+
+
+class BoxListener(BlindPlayer):
+    def __init__(self, session, load):
+        super().__init__(session)
+        self.load = load
+        self.boxes = []
+        self.cut = []
+
+    def orca_log(self):
+        with open(self.session.orca_debug_file, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def type_code(self, code):
+        for digit in code:
+            self.session.key(digit)
+        self.listen(timeout=5)
+
+    def expect_box(self, key, text):
+        """Presses `key`, which brings up the box saying `text`; returns once Orca has said the
+        box's button, having checked what it said of the box and that nothing cut it short."""
+        log_start = len(self.orca_log())
+        with self.load:
+            self.session.key(key)
+            said = joined(self.listen(until=BUTTON))
+        log = self.orca_log()[log_start:]
+        self.boxes.append((text, said))
+        print("%s: %s" % (text, said))
+        start = re.search(r"SPEECH OUTPUT: '[^'\n]*" + re.escape(text), log)
+        if start is not None and INTERRUPTED in log[start.start():]:
+            # Counted, and the game goes on: a long run tells how often it happens.
+            self.cut.append("%s: %s" % (text, said))
+            return
+        others = [t for t in BOX_TEXTS if t != text and t not in text and t in said]
+        if said.count(text) != 1 or "тревога" not in said or others or start is None:
+            raise GameFailure("the box «%s» was presented as: %s" % (text, said))
+
+    def answer(self, no=False):
+        if no:
+            self.session.key("Tab")
+            self.listen(until="Нет (нажимаемая )?кнопка")
+        self.session.key("Return")
+
+    def play_rows(self, guesses):
+        """Plays the rows, each announced."""
+        for row, guess in guesses:
+            self.type_code(guess)
+            self.session.key("Return")
+            self.listen(until=ROW_SAID % row)
+
+
+def new_game(player, program, secret, refusals=0):
+    """Starts the program, chooses the secret from the keyboard (refused `refusals` times
+    first, untouched) and has it taken."""
+    player.session.launch([program], {"CHROMAKOD_SEED": str(SEED)},
+                          cpu=player.load.cpu if player.load.enabled else None)
+    player.listen(until="Хромакод")
+    player.listen(timeout=5)
+    for _ in range(refusals):
+        player.expect_box("Return", REFUSAL)
+        player.answer()
+        player.listen(until=r"\S", timeout=5)
+    player.type_code(secret)
+    player.session.key("Return")
+    player.listen(until="Код принят, ряд 1")
+
+
+def end_program(player):
+    process = player.session.processes.pop()
+    process.kill()
+    process.wait()
+    player.listen(timeout=3)
+
+
+def play(program, plan_program, refusals, load, keep):
+    computer_secret, found_on = read_plan(plan_program)
+    session = DesktopSession(keep=keep)
+    try:
+        session.start()
+        cpu = min(os.sched_getaffinity(0))
+        player = BoxListener(session, Load(load, cpu))
+        player.listen(until="Чтение с экрана включено")
+
+        # The user finds the code on row 2, before the computer (found on row 3) does.
+        new_game(player, program, found_on[3], refusals)
+        player.play_rows([(1, wrong_guess(computer_secret, 1))])
+        player.type_code(computer_secret)
+        player.expect_box("Return", USER_WINS)
+        player.answer()
+        player.listen(until=ROW_SAID % 2)
+        end_program(player)
+
+        # Both find the code on row 1.
+        new_game(player, program, found_on[1])
+        player.type_code(computer_secret)
+        player.expect_box("Return", DRAW)
+        player.answer()
+        player.listen(until=ROW_SAID % 1)
+        end_program(player)
+
+        # The computer finds the code on row 2; Yes, then the user finds it on row 3 alone,
+        # which ends the game with no box.
+        for answer_no in (False, True):
+            new_game(player, program, found_on[2])
+            player.play_rows([(1, wrong_guess(computer_secret, 1))])
+            player.type_code(wrong_guess(computer_secret, 2))
+            player.expect_box("Return", QUESTION)
+            player.answer(no=answer_no)
+            said = joined(player.listen(until=ROW_SAID % 2))
+            if answer_no != ("Игра окончена" in said):
+                raise GameFailure("after the answer %s the game said: %s"
+                                  % ("No" if answer_no else "Yes", said))
+            if not answer_no:
+                player.type_code(computer_secret)
+                player.session.key("Return")
+                said = joined(player.listen(until=ROW_SAID % 3))
+                if "Игра окончена" not in said or any(t in said for t in BOX_TEXTS):
+                    raise GameFailure("playing on, the last row said: %s" % said)
+            end_program(player)
+
+        # The computer finds the code on row 6, the user never does.
+        new_game(player, program, found_on[6])
+        player.play_rows([(row, wrong_guess(computer_secret, row)) for row in range(1, 6)])
+        player.type_code(wrong_guess(computer_secret, 6))
+        player.expect_box("Return", COMPUTER_WINS)
+        player.answer()
+        player.listen(until=ROW_SAID % 6)
+        end_program(player)
+        print("%d boxes, each said once, %d cut short%s"
+              % (len(player.boxes), len(player.cut),
+                 ", with busy loops on the program's processor" if load else ""))
+        if player.cut:
+            raise GameFailure("Orca cut these boxes short:\n" + "\n".join(player.cut))
+    finally:
+        if keep:
+            print("session kept in", session.root, file=sys.stderr)
+        session.stop()
+
+
+def main():
+    def play_with(args):
+        refusals = int(args[args.index("--refusals") + 1]) if "--refusals" in args else 1
+        play(args[0], args[1], refusals, "--load" in args, "--keep" in args)
+
+    return run(__doc__, 2, play_with)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -86,12 +86,12 @@ else()
             ENVIRONMENT CHROMAKOD_BUTTON_LAYOUT=appmenu:close)
         # Where mutter holds the boxes natively (xdg_wm_dialog_v1, mutter 47 on) and Qt marks
         # them (6.8 on), the program draws natively, at the screen's fractional scale: the main
-        # window at 150 % against the same at 100 %.
+        # window at 125 %, 150 % and 175 % against the same at 100 %.
         execute_process(COMMAND ${MUTTER} --version OUTPUT_VARIABLE mutter_version
             ERROR_QUIET)
         string(REGEX MATCH "[0-9]+\\.[0-9]+" mutter_version "${mutter_version}")
         if(mutter_version VERSION_GREATER_EQUAL 47 AND Qt6_VERSION VERSION_GREATER_EQUAL 6.8)
-            foreach(scale 1 1.5)
+            foreach(scale 1 1.25 1.5 1.75)
                 string(REPLACE "." "_" scale_name ${scale})
                 add_desktop_test(tst_desktop_mutter_scale_${scale_name} mutter-wayland
                     windowSystem drawnAtScreenScale coversAllPixelsAtScreenScale)

@@ -4,6 +4,7 @@
 #include "Placement.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -110,6 +111,46 @@ class TFramedPlacement : public QObject {
     QWidget* window;
 };
 
+// Qt's Wayland windows draw their own frame, and the window with it in one picture: the picture
+// is as large as window and frame together, in device pixels rounded to the nearest, and the
+// window paints its own size rounded to the nearest. At 175 %, with the 11-pixel sides of Qt's
+// frames, a window whose width ends a quarter into a device pixel, or on a whole one, paints a
+// column short of its part of the picture, and the frame leaves that column out too: it stayed
+// transparent down the window's right edge (a box 243 pixels wide, Qt 6.11), or in its corner
+// (the Rules, 312 pixels, Qt 6.8). The length a window or dialog needs, from its own, for the
+// picture's part of it to be all its own (one or two pixels more at 175 %, none at 125 % or
+// 150 %).
+int PaintedWhole(int length, qreal ratio, int frameBefore, int frameAfter) {
+    const auto device = [ratio](int logical) { return qRound(logical * ratio); };
+    const auto picture = [&](int inside) {
+        return device(frameBefore + inside + frameAfter) - device(frameBefore) - device(frameAfter);
+    };
+    // A scale of n quarters repeats every four pixels.
+    int whole = length;
+    while (picture(whole) > device(whole) && whole < length + 4) {
+        ++whole;
+    }
+    return whole;
+}
+
+// A fixed-size window that its layout does not size (a box or dialog) is made that much larger
+// where Qt frames it itself; the main window's layout keeps it at its client area's size.
+void KeepPaintedWhole(QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    const QMargins frame = handle->frameMargins();
+    const QLayout* layout = window->layout();
+    if (frame.isNull() || window->minimumSize() != window->maximumSize() ||
+        (layout != nullptr && layout->sizeConstraint() == QLayout::SetFixedSize)) {
+        return;
+    }
+    const qreal ratio = handle->devicePixelRatio();
+    const QSize whole(PaintedWhole(window->width(), ratio, frame.left(), frame.right()),
+                      PaintedWhole(window->height(), ratio, frame.top(), frame.bottom()));
+    if (whole != window->size()) {
+        window->setFixedSize(whole);
+    }
+}
+
 // Exposed, a window shows again what Qt's Wayland backing store last drew, and Qt sends it once
 // more, into whichever of its buffers the compositor has given back. A compositor holds on to
 // the buffers of a window it has minimised (KWin 6.7 marks the window suspended, and Qt takes
@@ -130,6 +171,7 @@ class TRepaintOnExpose : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            KeepPaintedWhole(window);
             window->update();
         }
         return QObject::eventFilter(watched, event);

@@ -20,7 +20,9 @@ void CenterOnScreen(QWidget* window);
 // Keeps a fixed-size window at its size and in the normal state: a maximise or full-screen
 // request from the title bar, the window manager or the compositor is turned back. On Wayland
 // the window is also painted whole whenever it is exposed, so that it comes back whole from a
-// minimise. Call when the window is shown (its native window exists then).
+// minimise, and a box or dialog that Qt frames itself is made a pixel or two larger where, at a
+// fractional scale, its edge would leave a column of device pixels that neither it nor the
+// frame paints. Call when the window is shown (its native window exists then).
 void HoldNormalState(QWidget* window);
 
 // Makes a box or dialog a transient child of the main window, so that no window manager or

@@ -135,16 +135,19 @@ start_settings_portal() {
 # that a button a window must not offer would show). At the scale $CHROMAKOD_SCALE names,
 # mutter draws at fractions of a pixel with Debian's features. Up to mutter 49 it runs nested
 # on Xvfb, where input goes in; mutter 50 runs nested no more, and runs headless on a virtual
-# monitor, input going in through its Xwayland (the program there is an X11 client). The
-# virtual monitor has the size asked for times the scale, so that the desktop is as large at
-# every scale (mutter offers a scale only where it divides the monitor into whole pixels), and
-# the scale is set through mutter's display configuration, as GNOME's display settings do.
+# monitor, input going in through its Xwayland (the program there is an X11 client), the scale
+# set through mutter's display configuration, as GNOME's display settings do. Either monitor,
+# nested window or virtual, has the size asked for times the scale, so that the desktop is as
+# large at every scale, and mutter offers the scale exactly: it offers only those that divide
+# the monitor into whole logical pixels.
 start_mutter() {
     local size=$1 scale=${CHROMAKOD_SCALE:-1}
-    local nested=false
+    local nested=false monitor
+    monitor=$(awk -v size="$size" -v scale="$scale" 'BEGIN {
+        split(size, side, "x"); printf "%dx%d", side[1] * scale, side[2] * scale }')
     if mutter --help 2>&1 | grep -q -e '--nested'; then
         nested=true
-        start_xvfb "$size"
+        start_xvfb "$monitor"
         export CHROMAKOD_INPUT_DISPLAY=$DISPLAY
     fi
     private_session
@@ -156,7 +159,7 @@ experimental-features=['scale-monitor-framebuffer', 'xwayland-native-scaling']
 [org/gnome/desktop/wm/preferences]
 button-layout='${CHROMAKOD_BUTTON_LAYOUT:-appmenu:minimize,maximize,close}'
 SETTINGS
-    export GSETTINGS_BACKEND=keyfile MUTTER_DEBUG_DUMMY_MODE_SPECS=$size
+    export GSETTINGS_BACKEND=keyfile MUTTER_DEBUG_DUMMY_MODE_SPECS=$monitor
     export MUTTER_DEBUG_DUMMY_MONITOR_SCALES=$scale XDG_CURRENT_DESKTOP=GNOME
     start_session_bus
     if $nested; then
@@ -170,9 +173,6 @@ SETTINGS
         mkdir -p "$XDG_CONFIG_HOME/xdg-desktop-portal"
         printf '[preferred]\ndefault=gnome;gtk;\norg.freedesktop.impl.portal.RemoteDesktop=none\n' \
             >"$XDG_CONFIG_HOME/xdg-desktop-portal/gnome-portals.conf"
-        local monitor
-        monitor=$(awk -v size="$size" -v scale="$scale" 'BEGIN {
-            split(size, side, "x"); printf "%dx%d", side[1] * scale, side[2] * scale }')
         mutter --wayland --headless --virtual-monitor "$monitor" \
             --wayland-display="$WAYLAND_DISPLAY" >"$work/mutter.log" 2>&1 &
     fi

@@ -979,10 +979,13 @@ class DesktopTest : public QObject {
             const QImage drawn = window->backingStore()->handle()->toImage();
             const int transparent = TransparentPixels(drawn);
             checks.Expect(!drawn.isNull() && transparent == 0, what,
-                          QStringLiteral("%1 transparent pixels in the %2 x %3 picture drawn")
+                          QStringLiteral("%1 transparent pixels in the %2 x %3 picture drawn of "
+                                         "a %4 x %5 window")
                               .arg(transparent)
                               .arg(drawn.width())
-                              .arg(drawn.height()));
+                              .arg(drawn.height())
+                              .arg(window->width())
+                              .arg(window->height()));
             const QString folder = qEnvironmentVariable("CHROMAKOD_DESKTOP_SHOTS");
             if (!folder.isEmpty()) {
                 drawn.save(folder + QLatin1Char('/') + what + QStringLiteral(" as drawn.png"));

@@ -36,3 +36,10 @@ std::string PlatformFor(const TSessionFacts& session);
 // PlatformFor asks for a platform. Runs before the QApplication is made; the platform named
 // first is tried first, and Qt falls back to Wayland when the X server refuses it.
 void ChooseWindowSystem();
+
+// Whether the program runs natively on a Wayland compositor that knows its boxes as modal
+// dialogs of their window (xdg_wm_dialog_v1, which the Qt in use marks them with). Such a
+// compositor rules alone on a box's minimise: mutter refuses it, KWin 6 hides the whole game
+// with it and brings both back together, and keeps a minimised window from taking the
+// keyboard back by itself. Asks the compositor once, unless the window-system choice did.
+bool CompositorHoldsDialogs();

@@ -339,10 +339,24 @@ std::optional<QPoint> LocateInScreenshot(QWidget* window, QPoint inside) {
         }
         return true;
     };
-    for (int top = 0; top + patch.height() <= screen.height(); ++top) {
-        for (int left = 0; left + patch.width() <= screen.width(); ++left) {
+    // Stretched, every other place first (a stretched picture differs little from its
+    // neighbour's), then the places around the closest of them.
+    const int step = stretched ? 2 : 1;
+    for (int top = 0; top + patch.height() <= screen.height(); top += step) {
+        for (int left = 0; left + patch.width() <= screen.width(); left += step) {
             if (matchesAt(left, top)) {
                 return QPoint(left, top) + offset;
+            }
+        }
+    }
+    if (closest) {
+        const QPoint around = *closest - offset;
+        totalTolerance += 1;
+        for (int top = std::max(0, around.y() - 1);
+             top <= around.y() + 1 && top + patch.height() <= screen.height(); ++top) {
+            for (int left = std::max(0, around.x() - 1);
+                 left <= around.x() + 1 && left + patch.width() <= screen.width(); ++left) {
+                matchesAt(left, top);
             }
         }
     }

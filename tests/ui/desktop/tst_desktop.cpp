@@ -286,7 +286,7 @@ std::optional<QPoint> LocateInScreenshot(QWidget* window, QPoint inside) {
     const QSizeF exact = QSizeF(window->size()) * shown;
     const bool stretched = shown != ratio || exact.width() != std::floor(exact.width()) ||
                            exact.height() != std::floor(exact.height());
-    const int Tolerance = stretched ? 255 : QtDrawsGnomeTitleBars() ? 24 : 3;
+    const int Tolerance = QtDrawsGnomeTitleBars() ? 24 : 3;
     const int MeanTolerance = shown != ratio ? 24 : 12;
     // In the screen's pixels, as the window's picture comes at its device pixel ratio. At a
     // fractional ratio the patch starts on a whole screen pixel (at a multiple of 4 it does at
@@ -309,58 +309,64 @@ std::optional<QPoint> LocateInScreenshot(QWidget* window, QPoint inside) {
                std::abs(qGreen(a) - qGreen(b)) <= Tolerance &&
                std::abs(qBlue(a) - qBlue(b)) <= Tolerance;
     };
-    // Stretched, the patch is where it differs least, if that is within the mean tolerance.
-    qint64 totalTolerance =
-        qint64(MeanTolerance) * patch.width() * patch.height() * (stretched ? 3 : 0);
-    std::optional<QPoint> closest;
-    auto matchesAt = [&](int left, int top) {
-        qint64 total = 0;
-        for (int y = 0; y < patch.height(); ++y) {
-            const auto* seen = reinterpret_cast<const QRgb*>(screen.constScanLine(top + y)) + left;
-            const auto* wanted = reinterpret_cast<const QRgb*>(patch.constScanLine(y));
-            for (int x = 0; x < patch.width(); ++x) {
-                if (!near(seen[x], wanted[x])) {
-                    return false;
-                }
-                if (stretched) {
-                    total += std::abs(qRed(seen[x]) - qRed(wanted[x])) +
-                             std::abs(qGreen(seen[x]) - qGreen(wanted[x])) +
-                             std::abs(qBlue(seen[x]) - qBlue(wanted[x]));
-                    if (total > totalTolerance) {
+    if (!stretched) {
+        auto matchesAt = [&](int left, int top) {
+            for (int y = 0; y < patch.height(); ++y) {
+                const auto* seen =
+                    reinterpret_cast<const QRgb*>(screen.constScanLine(top + y)) + left;
+                const auto* wanted = reinterpret_cast<const QRgb*>(patch.constScanLine(y));
+                for (int x = 0; x < patch.width(); ++x) {
+                    if (!near(seen[x], wanted[x])) {
                         return false;
                     }
                 }
             }
+            return true;
+        };
+        for (int top = 0; top + patch.height() <= screen.height(); ++top) {
+            for (int left = 0; left + patch.width() <= screen.width(); ++left) {
+                if (matchesAt(left, top)) {
+                    return QPoint(left, top) + offset;
+                }
+            }
         }
-        if (stretched) {
-            totalTolerance = total - 1;
-            closest = QPoint(left, top) + offset;
-            return false;
+        return std::nullopt;
+    }
+    // Stretched, the patch is where its pixels differ least, if that is within the mean
+    // tolerance: sought by every other pixel of it first, then by all of them around the
+    // closest place found so.
+    auto difference = [&](int left, int top, int every, qint64 bound) {
+        qint64 total = 0;
+        for (int y = 0; y < patch.height() && total <= bound; y += every) {
+            const auto* seen = reinterpret_cast<const QRgb*>(screen.constScanLine(top + y)) + left;
+            const auto* wanted = reinterpret_cast<const QRgb*>(patch.constScanLine(y));
+            for (int x = 0; x < patch.width(); x += every) {
+                total += std::abs(qRed(seen[x]) - qRed(wanted[x])) +
+                         std::abs(qGreen(seen[x]) - qGreen(wanted[x])) +
+                         std::abs(qBlue(seen[x]) - qBlue(wanted[x]));
+            }
         }
-        return true;
+        return total * every * every;
     };
-    // Stretched, every other place first (a stretched picture differs little from its
-    // neighbour's), then the places around the closest of them.
-    const int step = stretched ? 2 : 1;
-    for (int top = 0; top + patch.height() <= screen.height(); top += step) {
-        for (int left = 0; left + patch.width() <= screen.width(); left += step) {
-            if (matchesAt(left, top)) {
-                return QPoint(left, top) + offset;
+    auto closestIn = [&](QRect places, int every, qint64 bound) -> std::optional<QPoint> {
+        std::optional<QPoint> closest;
+        places &=
+            QRect(0, 0, screen.width() - patch.width() + 1, screen.height() - patch.height() + 1);
+        for (int top = places.top(); top <= places.bottom(); ++top) {
+            for (int left = places.left(); left <= places.right(); ++left) {
+                if (const qint64 total = difference(left, top, every, bound); total <= bound) {
+                    bound = total - 1;
+                    closest = QPoint(left, top);
+                }
             }
         }
-    }
-    if (closest) {
-        const QPoint around = *closest - offset;
-        totalTolerance += 1;
-        for (int top = std::max(0, around.y() - 1);
-             top <= around.y() + 1 && top + patch.height() <= screen.height(); ++top) {
-            for (int left = std::max(0, around.x() - 1);
-                 left <= around.x() + 1 && left + patch.width() <= screen.width(); ++left) {
-                matchesAt(left, top);
-            }
-        }
-    }
-    return closest;
+        return closest;
+    };
+    const qint64 bound = qint64(MeanTolerance) * 3 * patch.width() * patch.height();
+    const std::optional<QPoint> rough = closestIn(screen.rect(), 2, 2 * bound);
+    const std::optional<QPoint> closest =
+        rough ? closestIn(QRect(*rough - QPoint(2, 2), QSize(5, 5)), 1, bound) : std::nullopt;
+    return closest ? std::optional(*closest + offset) : std::nullopt;
 }
 
 // The same, for as long as the compositor may take to show a window that has just opened or

@@ -12,7 +12,8 @@
 // main window while a box is open must leave the box the keyboard: Enter then answers it.
 // Every desktop test also starts the program several times over (the window manager's placement
 // raced the program's), reads the title-bar actions offered (X11), asks for every box to be
-// minimised (X11) and taps Alt before an Enter that must play the row.
+// minimised (X11) and taps Alt before an Enter that must play the row. On KWin the title bars
+// are read from the screen, buttons counted, and each box's minimise button clicked.
 
 #include <QAction>
 #include <QDir>

@@ -104,6 +104,15 @@ else()
     endif()
     if(KWIN_WAYLAND)
         add_desktop_test(tst_desktop_kwin_wayland kwin-wayland)
+        # The same desktop at 150 %, the scale set as Plasma's display settings set it: the
+        # title bars as drawn, and where Qt draws at fractional scales (from 6.5 on; 6.4 draws
+        # at 200 % and KWin scales the picture down) the main window at the screen's scale.
+        set(kwin_scaled_checks windowSystem drawnTitleBars)
+        if(Qt6_VERSION VERSION_GREATER_EQUAL 6.5)
+            list(APPEND kwin_scaled_checks drawnAtScreenScale)
+        endif()
+        add_desktop_test(tst_desktop_kwin_scale_1_5 kwin-wayland ${kwin_scaled_checks})
+        set_tests_properties(tst_desktop_kwin_scale_1_5 PROPERTIES ENVIRONMENT CHROMAKOD_SCALE=1.5)
     else()
         message(WARNING "kwin_wayland missing: no test on KDE's Wayland compositor")
     endif()

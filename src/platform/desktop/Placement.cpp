@@ -14,6 +14,7 @@
 
 #include "TitleBar.h"
 #include "WaylandToplevel.h"
+#include "WindowSystem.h"
 #include "X11Frame.h"
 
 namespace {
@@ -236,12 +237,18 @@ void HoldNormalState(QWidget* window) {
 namespace {
 
 // A box or dialog asks no window manager for a minimise button, but a Wayland compositor's title
-// bar may offer one, and a compositor that knows the box is modal (xdg-dialog, KWin 6) hides the
-// main window with it: the minimise is undone at once by activating the box, which brings both
-// back. No Wayland request unminimises a window; activation does.
+// bar may offer one. Where the compositor takes the box for a window of its own (KWin 5.27), a
+// minimise hides the box alone and leaves the main window up, blocked: it is undone at once by
+// activating the box (one the compositor makes by itself hands the keyboard to the main window,
+// and the box is activated then, see ModalFocus.h). No Wayland request unminimises a window;
+// activation does. A compositor that knows the box is modal rules alone: KWin 6 hides the main
+// window with it and does not bring back, for the program's own asking, a window it has
+// minimised; the player brings the game back whole from the task bar or the window switcher,
+// the box over its window.
 void RefuseMinimise(QWidget* modal) {
     QWindow* handle = modal->windowHandle();
-    if (!CompositorPlacesWindows() || handle->property(RefusesMinimiseProperty).toBool()) {
+    if (!CompositorPlacesWindows() || CompositorHoldsDialogs() ||
+        handle->property(RefusesMinimiseProperty).toBool()) {
         return;
     }
     handle->setProperty(RefusesMinimiseProperty, true);

@@ -4,10 +4,12 @@
 #include "WindowSystem.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
 #include <QVersionNumber>
 #include <QtGlobal>
 #include <algorithm>
+#include <optional>
 
 #include "WaylandRegistry.h"
 
@@ -26,6 +28,14 @@ bool DrawsTitleBars(const TSessionFacts& session) {
 bool MarksDialogs(const TSessionFacts& session) {
     return session.qtMarksDialogs && Advertises(session, "xdg_wm_dialog_v1");
 }
+
+// The plugin is Qt's own, of the Qt library the program runs with.
+bool QtMarksDialogs() {
+    return QVersionNumber::fromString(QString::fromLatin1(qVersion())) >= QVersionNumber(6, 8, 0);
+}
+
+// Learnt with the window system, or on the first question.
+std::optional<bool> HoldsDialogs;
 
 // Only Qt's own choice of Wayland, with an X server at hand, is ever changed.
 bool MayChoose(const TSessionFacts& session) {
@@ -53,11 +63,23 @@ void ChooseWindowSystem() {
     if (!MayChoose(session)) {
         return;
     }
-    // The plugin is Qt's own, of the Qt library the program runs with.
-    session.qtMarksDialogs =
-        QVersionNumber::fromString(QString::fromLatin1(qVersion())) >= QVersionNumber(6, 8, 0);
+    session.qtMarksDialogs = QtMarksDialogs();
     session.compositorGlobals = WaylandCompositorGlobals();
     if (const std::string platform = PlatformFor(session); !platform.empty()) {
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
     }
+    HoldsDialogs = MarksDialogs(session);
+}
+
+bool CompositorHoldsDialogs() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return false;
+    }
+    if (!HoldsDialogs) {
+        TSessionFacts session;
+        session.qtMarksDialogs = QtMarksDialogs();
+        session.compositorGlobals = WaylandCompositorGlobals();
+        HoldsDialogs = MarksDialogs(session);
+    }
+    return *HoldsDialogs;
 }

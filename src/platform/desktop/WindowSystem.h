@@ -29,10 +29,21 @@ struct TSessionFacts {
 // in them. Where the compositor offers xdg_wm_dialog_v1 and the Qt in use marks its boxes
 // with it (mutter 48 with Qt 6.8), it holds them over the board natively, and native Wayland
 // draws at the screen's fractional scale where Xwayland may scale a picture. Native Wayland is
-// kept everywhere else.
+// kept everywhere else. On KWin 6 X11 would win nothing: KWin puts a minimise button on a box
+// either way (it leaves it off only a window that is neither normal nor a dialog, or a panel's
+// popup), and hides the whole game with a modal box either way; its Xwayland hands X11
+// programs the screen's own pixels, to be drawn at the scale Plasma's font settings tell them,
+// where natively the program is given the scale of each screen it is on.
 std::string PlatformFor(const TSessionFacts& session);
 
 // Reads the session from the environment and the compositor, and sets QT_QPA_PLATFORM when
 // PlatformFor asks for a platform. Runs before the QApplication is made; the platform named
 // first is tried first, and Qt falls back to Wayland when the X server refuses it.
 void ChooseWindowSystem();
+
+// Whether the program runs natively on a Wayland compositor that knows its boxes as modal
+// dialogs of their window (xdg_wm_dialog_v1, which the Qt in use marks them with). Such a
+// compositor rules alone on a box's minimise: mutter refuses it, KWin 6 hides the whole game
+// with it and brings both back together, and keeps a minimised window from taking the
+// keyboard back by itself. Asks the compositor once, unless the window-system choice did.
+bool CompositorHoldsDialogs();

@@ -200,15 +200,41 @@ mutter_holds_dialogs() {
         printf '6.8\n%s\n' "${CHROMAKOD_QT_VERSION:-0}" | sort -C -V
 }
 
+# The scale of KWin's one output, set as Plasma's display settings set it: from KWin 6 on, KWin
+# keeps each output's settings in kwinoutputconfig.json, its nested output named X11-0; KWin
+# 5.27 keeps none (KScreen applied them over the output-management protocol) and takes the
+# scale of its nested output from the command line, with the output's size in logical pixels.
+# Sets the size and scale arguments KWin needs in the array $3.
+kwin_scale() {
+    local scale=$1 size=$2
+    local -n arguments=$3
+    arguments=(--width "${size%x*}" --height "${size#*x}")
+    [[ $scale != 1 ]] || return 0
+    if "$work/kwin_wayland" --version | grep -q ' 5\.'; then
+        arguments=(--width 1280 --height 1024 --scale "$scale")
+        return 0
+    fi
+    cat >"$XDG_CONFIG_HOME/kwinoutputconfig.json" <<CONFIG
+[
+    {"name": "outputs", "data": [{"connectorName": "X11-0", "scale": $scale}]},
+    {"name": "setups", "data": [{"lidClosed": false, "outputs": [
+        {"enabled": true, "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}
+]
+CONFIG
+}
+
 # KWin nested on Xvfb with Xwayland, and Breeze's title bars where kwin-style-breeze is
 # installed. The program carries a file capability that a sandbox may refuse to honour; a
 # copy has none. KWin tells the programs it starts its Xwayland display: one of them writes it
 # down.
 start_kwin_wayland() {
-    start_xvfb 1280x1024
+    local scale=${CHROMAKOD_SCALE:-1} size output
+    size=$(awk -v scale="$scale" 'BEGIN { printf "%dx%d", 1280 * scale, 1024 * scale }')
+    start_xvfb "$size"
     export CHROMAKOD_INPUT_DISPLAY=$DISPLAY
     private_session
     cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+    kwin_scale "$scale" "$size" output
     cat >"$work/report-display" <<'REPORT'
 #!/bin/sh
 printf '%s\n%s\n' "$DISPLAY" "$XAUTHORITY" >"$0.tmp" && mv "$0.tmp" "$0.txt"
@@ -216,7 +242,7 @@ REPORT
     chmod +x "$work/report-display"
     start_session_bus
     "$work/kwin_wayland" --x11-display "$DISPLAY" --socket "$WAYLAND_DISPLAY" \
-        --width 1280 --height 1024 --no-lockscreen --no-global-shortcuts --no-kactivities \
+        "${output[@]}" --no-lockscreen --no-global-shortcuts --no-kactivities \
         --xwayland "$work/report-display" >"$work/kwin.log" 2>&1 &
     started+=($!)
     await "KWin's Xwayland" test -s "$work/report-display.txt"
@@ -304,6 +330,7 @@ mutter-xwayland)
     ;;
 kwin-wayland)
     start_kwin_wayland
+    export CHROMAKOD_TITLE_BARS=breeze
     export CHROMAKOD_EXPECTED_PLATFORM=wayland
     run_logging_protocol "$work/kwin.log" "$@"
     ;;
@@ -311,12 +338,12 @@ kwin-xwayland)
     start_kwin_wayland
     # KWin's X11 window manager is up a moment after its Xwayland.
     await "KWin's X11 window manager" manager_running
-    export QT_QPA_PLATFORM=xcb CHROMAKOD_EXPECTED_PLATFORM=xcb
+    export QT_QPA_PLATFORM=xcb CHROMAKOD_EXPECTED_PLATFORM=xcb CHROMAKOD_TITLE_BARS=breeze
     run_reporting "$work/kwin.log" "$@"
     ;;
 kwin-x11)
     start_kwin_x11
-    export QT_QPA_PLATFORM=xcb CHROMAKOD_EXPECTED_PLATFORM=xcb
+    export QT_QPA_PLATFORM=xcb CHROMAKOD_EXPECTED_PLATFORM=xcb CHROMAKOD_TITLE_BARS=breeze
     run_reporting "$work/kwin.log" "$@"
     ;;
 *)

@@ -12,11 +12,13 @@
 // main window while a box is open must leave the box the keyboard: Enter then answers it.
 // Every desktop test also starts the program several times over (the window manager's placement
 // raced the program's), reads the title-bar actions offered (X11), asks for every box to be
-// minimised (X11) and taps Alt before an Enter that must play the row.
+// minimised (X11) and taps Alt before an Enter that must play the row. On KWin the title bars
+// are read from the screen, buttons counted, and each box's minimise button clicked.
 
 #include <qpa/qplatformbackingstore.h>
 #include <QAction>
 #include <QBackingStore>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
@@ -25,8 +27,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -298,19 +302,44 @@ QImage InputScreen() {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The screen pixels a window's pixel takes: its device pixel ratio, or on a Wayland desktop
+// at a scale it can't draw at (a Qt without fractional scales draws at 200 % on a 150 %
+// screen), the screen's scale, to which the compositor scales its picture.
+qreal ShownRatio(const QWidget* window) {
+    const qreal scale = qEnvironmentVariable("CHROMAKOD_SCALE").toDouble();
+    return !OnX11() && scale > 0 ? scale : window->devicePixelRatio();
+}
+
 // Where a window's point `inside` shows on the screen of the X display input goes to: a
 // patch of the window's own picture around it, searched for in a screenshot. A compositor
 // that places windows itself tells the program nothing of where they are.
 std::optional<QPoint> LocateInScreenshot(QWidget* window, QPoint inside) {
     constexpr int Half = 12;
     // mutter 48 softens the edges of letters of the buffers Qt draws with its own title bar by
-    // up to 20 levels (flat colours come through as drawn).
+    // up to 20 levels (flat colours come through as drawn). A window whose size is no whole
+    // number of screen pixels at a fractional scale (the About dialog, 305 px wide at 150 %) has
+    // a buffer the compositor stretches by a fraction of a pixel, and one drawn at another scale
+    // than the screen's is scaled: their letters' edges come through far off, and the patch,
+    // scaled alike, is matched by its pixels' mean difference.
+    const qreal ratio = window->devicePixelRatio();
+    const qreal shown = ShownRatio(window);
+    const QSizeF exact = QSizeF(window->size()) * shown;
+    const bool stretched = shown != ratio || exact.width() != std::floor(exact.width()) ||
+                           exact.height() != std::floor(exact.height());
     const int Tolerance = QtDrawsGnomeTitleBars() ? 24 : 3;
-    // In the screen's pixels, as the window's picture comes at its device pixel ratio.
-    const QImage patch = window->grab(QRect(inside - QPoint(Half, Half), QSize(2 * Half, 2 * Half)))
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    const int patchHalf = patch.width() / 2;
+    const int MeanTolerance = shown != ratio ? 24 : 12;
+    // In the screen's pixels, as the window's picture comes at its device pixel ratio. At a
+    // fractional ratio the patch starts on a whole screen pixel (at a multiple of 4 it does at
+    // 125, 150 and 175 %), or its letters would be drawn at other fractions than the window's.
+    const QPoint corner = (inside - QPoint(Half, Half)) / 4 * 4;
+    const QImage grabbed = window->grab(QRect(corner, QSize(2 * Half, 2 * Half)))
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+    const QImage patch = shown == ratio
+                             ? grabbed
+                             : grabbed.scaled(QSize(2 * Half, 2 * Half) * shown,
+                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPoint offset = (inside - corner) * shown;
     const QImage screen = InputScreen();
     if (screen.isNull() || patch.isNull()) {
         return std::nullopt;
@@ -320,26 +349,64 @@ std::optional<QPoint> LocateInScreenshot(QWidget* window, QPoint inside) {
                std::abs(qGreen(a) - qGreen(b)) <= Tolerance &&
                std::abs(qBlue(a) - qBlue(b)) <= Tolerance;
     };
-    auto matchesAt = [&](int left, int top) {
-        for (int y = 0; y < patch.height(); ++y) {
-            const auto* seen = reinterpret_cast<const QRgb*>(screen.constScanLine(top + y)) + left;
-            const auto* wanted = reinterpret_cast<const QRgb*>(patch.constScanLine(y));
-            for (int x = 0; x < patch.width(); ++x) {
-                if (!near(seen[x], wanted[x])) {
-                    return false;
+    if (!stretched) {
+        auto matchesAt = [&](int left, int top) {
+            for (int y = 0; y < patch.height(); ++y) {
+                const auto* seen =
+                    reinterpret_cast<const QRgb*>(screen.constScanLine(top + y)) + left;
+                const auto* wanted = reinterpret_cast<const QRgb*>(patch.constScanLine(y));
+                for (int x = 0; x < patch.width(); ++x) {
+                    if (!near(seen[x], wanted[x])) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        for (int top = 0; top + patch.height() <= screen.height(); ++top) {
+            for (int left = 0; left + patch.width() <= screen.width(); ++left) {
+                if (matchesAt(left, top)) {
+                    return QPoint(left, top) + offset;
                 }
             }
         }
-        return true;
-    };
-    for (int top = 0; top + patch.height() <= screen.height(); ++top) {
-        for (int left = 0; left + patch.width() <= screen.width(); ++left) {
-            if (matchesAt(left, top)) {
-                return QPoint(left + patchHalf, top + patchHalf);
+        return std::nullopt;
+    }
+    // Stretched, the patch is where its pixels differ least, if that is within the mean
+    // tolerance: sought by every other pixel of it first, then by all of them around the
+    // closest place found so.
+    auto difference = [&](int left, int top, int every, qint64 bound) {
+        qint64 total = 0;
+        for (int y = 0; y < patch.height() && total <= bound; y += every) {
+            const auto* seen = reinterpret_cast<const QRgb*>(screen.constScanLine(top + y)) + left;
+            const auto* wanted = reinterpret_cast<const QRgb*>(patch.constScanLine(y));
+            for (int x = 0; x < patch.width(); x += every) {
+                total += std::abs(qRed(seen[x]) - qRed(wanted[x])) +
+                         std::abs(qGreen(seen[x]) - qGreen(wanted[x])) +
+                         std::abs(qBlue(seen[x]) - qBlue(wanted[x]));
             }
         }
-    }
-    return std::nullopt;
+        return total * every * every;
+    };
+    auto closestIn = [&](QRect places, int every, qint64 bound) -> std::optional<QPoint> {
+        std::optional<QPoint> closest;
+        places &=
+            QRect(0, 0, screen.width() - patch.width() + 1, screen.height() - patch.height() + 1);
+        for (int top = places.top(); top <= places.bottom(); ++top) {
+            for (int left = places.left(); left <= places.right(); ++left) {
+                if (const qint64 total = difference(left, top, every, bound); total <= bound) {
+                    bound = total - 1;
+                    closest = QPoint(left, top);
+                }
+            }
+        }
+        return closest;
+    };
+    const qint64 bound = qint64(MeanTolerance) * 3 * patch.width() * patch.height();
+    const std::optional<QPoint> rough = closestIn(screen.rect(), 2, 2 * bound);
+    const std::optional<QPoint> closest =
+        rough ? closestIn(QRect(*rough - QPoint(2, 2), QSize(5, 5)), 1, bound) : std::nullopt;
+    return closest ? std::optional(*closest + offset) : std::nullopt;
 }
 
 // The same, for as long as the compositor may take to show a window that has just opened or
@@ -363,8 +430,8 @@ std::optional<QRect> ClientOnScreen(QWidget* window, QPoint inside) {
         return X11ClientOf(window->winId());
     }
     const std::optional<QPoint> at = LocateOnScreen(window, inside);
-    const qreal ratio = window->devicePixelRatio();
-    return at ? std::optional(QRect(*at - inside * ratio, window->size() * ratio)) : std::nullopt;
+    const qreal shown = ShownRatio(window);
+    return at ? std::optional(QRect(*at - inside * shown, window->size() * shown)) : std::nullopt;
 }
 
 // A point of the main window no box centred over it covers: on the computer's board, at its
@@ -470,6 +537,181 @@ int GnomeTitleBarButtonCount(const QImage& screen, const QRect& client, qreal ra
         most = std::max(most, count);
     }
     return most;
+}
+
+// Iconified (WM_STATE) or hidden by the window manager (_NET_WM_STATE).
+bool X11Minimised(WId window) {
+    return Property(window, QStringLiteral("WM_STATE")).contains(QStringLiteral("Iconic")) ||
+           Property(window, QStringLiteral("_NET_WM_STATE"))
+               .contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+}
+
+// ---- KWin's title bars (Breeze), read from the screen --------------------------------------
+
+// run-on-desktop.sh says when the desktop's title bars are Breeze's, drawn by KWin.
+bool BreezeTitleBars() {
+    return qEnvironmentVariable("CHROMAKOD_TITLE_BARS") == QLatin1String("breeze");
+}
+
+// A title bar as the screen shows it, and the buttons at its right end, left to right: Breeze
+// puts minimise, maximise and close there, in that order, and draws a button the window can't
+// use greyed out or not at all.
+struct TDrawnTitleBar {
+    QRect bar;
+    QList<QRect> buttons;
+    QList<bool> greyed;
+
+    int Live() const { return int(greyed.count(false)); }
+
+    // The first of two or more buttons, when it works.
+    std::optional<QPoint> Minimise() const {
+        if (buttons.size() < 2 || greyed.front()) {
+            return std::nullopt;
+        }
+        return buttons.front().center();
+    }
+
+    QString Describe() const {
+        QStringList parts;
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            parts << (greyed[i] ? QStringLiteral("greyed") : QStringLiteral("live"));
+        }
+        return QStringLiteral("[%1]").arg(parts.join(QLatin1Char(' ')));
+    }
+};
+
+// The title bar over a window's client area on `screen`: the rows above the client area in the
+// colour most of the row next to it has. Its glyphs are the runs of columns that show ink (a
+// third of the range lighter or darker than the bar) in its middle half, runs less than a fifth
+// of the bar's height apart joined. The buttons are the glyphs from the right end inward, each at
+// most half the bar's height wide and less than the bar's height from the next; the caption, a
+// wider glyph, ends them. A button is greyed out when its ink is under two thirds of the
+// close button's.
+TDrawnTitleBar ReadTitleBar(const QImage& screen, const QRect& client) {
+    TDrawnTitleBar drawn;
+    const int left = std::max(0, client.left());
+    const int right = std::min(screen.width() - 1, client.right());
+    const int next = client.top() - 2;
+    if (next < 1 || next >= screen.height() || right - left < 16) {
+        return drawn;
+    }
+    auto at = [&screen](int x, int y) { return screen.pixel(x, y) | 0xff000000u; };
+    QHash<QRgb, int> counts;
+    for (int x = left; x <= right; ++x) {
+        ++counts[at(x, next)];
+    }
+    QRgb colour = counts.constBegin().key();
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        colour = it.value() > counts.value(colour) ? it.key() : colour;
+    }
+    auto barRow = [&](int y) {
+        int alike = 0;
+        for (int x = left; x <= right; ++x) {
+            const QRgb seen = at(x, y);
+            alike += std::abs(qRed(seen) - qRed(colour)) <= 8 &&
+                     std::abs(qGreen(seen) - qGreen(colour)) <= 8 &&
+                     std::abs(qBlue(seen) - qBlue(colour)) <= 8;
+        }
+        return 2 * alike >= right - left + 1;
+    };
+    int top = next;
+    while (top > 0 && barRow(top - 1)) {
+        --top;
+    }
+    drawn.bar = QRect(QPoint(left, top), QPoint(right, client.top() - 1));
+    const int height = drawn.bar.height();
+    QList<int> ink(right - left + 1, 0);
+    for (int y = top + height / 4; y <= top + 3 * height / 4; ++y) {
+        for (int x = left; x <= right; ++x) {
+            ink[x - left] = std::max(ink[x - left], std::abs(qGray(at(x, y)) - qGray(colour)));
+        }
+    }
+    struct TGlyph {
+        int first;
+        int last;
+        int strongest;
+    };
+    QList<TGlyph> glyphs;
+    constexpr int Border = 2;
+    for (int x = Border; x < ink.size() - Border; ++x) {
+        if (ink[x] < 255 / 3) {
+            continue;
+        }
+        if (!glyphs.isEmpty() && x - glyphs.back().last <= std::max(2, height / 5)) {
+            glyphs.back().last = x;
+            glyphs.back().strongest = std::max(glyphs.back().strongest, ink[x]);
+        } else {
+            glyphs.append({x, x, ink[x]});
+        }
+    }
+    QList<TGlyph> buttons;
+    int edge = int(ink.size()) - 1;
+    for (auto glyph = glyphs.crbegin(); glyph != glyphs.crend(); ++glyph) {
+        if (glyph->last - glyph->first + 1 > height / 2 || edge - glyph->last > height) {
+            break;
+        }
+        buttons.prepend(*glyph);
+        edge = glyph->first;
+    }
+    for (const TGlyph& button : buttons) {
+        drawn.buttons << QRect(left + button.first, top, button.last - button.first + 1, height);
+        drawn.greyed << (3 * button.strongest < 2 * buttons.back().strongest);
+    }
+    return drawn;
+}
+
+// A picture of a title bar into the folder CHROMAKOD_DESKTOP_SHOTS names, to look at.
+void SaveTitleBarShot(const QImage& screen, const TDrawnTitleBar& drawn, const QString& what) {
+    const QString folder = qEnvironmentVariable("CHROMAKOD_DESKTOP_SHOTS");
+    if (!folder.isEmpty() && drawn.bar.isValid()) {
+        screen.copy(drawn.bar.adjusted(-4, -4, 4, 4))
+            .save(folder + QLatin1Char('/') + what + QStringLiteral(" title bar.png"));
+    }
+}
+
+// Brings the program back as a task bar does when the player clicks its entry: KWin activates
+// the main window (through its scripting, on the session's bus), and with it what it minimised
+// with it.
+void ActivateMainWindowAsTaskBar() {
+    static int activations = 0;
+    const QString name = QStringLiteral("chromakod-activate-%1").arg(++activations);
+    QTemporaryFile script(QDir::temp().filePath(QStringLiteral("chromakod-XXXXXX.js")));
+    QVERIFY(script.open());
+    // KWin 5.27 lists clients and has an active client, KWin 6 windows and an active window.
+    script.write(QStringLiteral("const windows = workspace.windowList ? workspace.windowList()"
+                                " : workspace.clientList();\n"
+                                "for (const window of windows) {\n"
+                                "    if (window.pid === %1 && !window.transient) {\n"
+                                "        if (\"activeWindow\" in workspace) {\n"
+                                "            workspace.activeWindow = window;\n"
+                                "        } else {\n"
+                                "            workspace.activeClient = window;\n"
+                                "        }\n"
+                                "    }\n"
+                                "}\n")
+                     .arg(QCoreApplication::applicationPid())
+                     .toUtf8());
+    script.close();
+    auto call = [](const QString& path, const QString& method, const QStringList& arguments) {
+        return Run(QStringLiteral("dbus-send"),
+                   QStringList{"--session", "--print-reply", "--dest=org.kde.KWin", path, method} +
+                       arguments);
+    };
+    const QString loaded =
+        call(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting.loadScript"),
+             {QStringLiteral("string:") + script.fileName(), QStringLiteral("string:") + name});
+    static const QRegularExpression id(QStringLiteral("int32 (\\d+)"));
+    const QString number = id.match(loaded).captured(1);
+    QVERIFY2(!number.isEmpty(), qPrintable(QStringLiteral("KWin loaded no script: ") + loaded));
+    // KWin 6 runs a script by its own object, KWin 5.27 every script loaded.
+    if (call(QStringLiteral("/Scripting/Script") + number,
+             QStringLiteral("org.kde.kwin.Script.run"), {})
+            .contains(QStringLiteral(" failed: "))) {
+        call(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting.start"), {});
+    }
+    Settle();
+    call(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting.unloadScript"),
+         {QStringLiteral("string:") + name});
 }
 
 // ---- Checks common to every window -------------------------------------------------------
@@ -623,9 +865,9 @@ class TDesktopChecks {
                                      layout.contains(QLatin1String("minimize"))) +
                                  int(offered.contains(QStringLiteral("close")) &&
                                      layout.contains(QLatin1String("close")));
-            const int buttons = client ? GnomeTitleBarButtonCount(InputScreen(), *client,
-                                                                  window->devicePixelRatio())
-                                       : expected;
+            const int buttons =
+                client ? GnomeTitleBarButtonCount(InputScreen(), *client, ShownRatio(window))
+                       : expected;
             Expect(buttons == expected, what,
                    QStringLiteral("Qt's title bar shows %1 buttons, not %2")
                        .arg(buttons)
@@ -642,6 +884,82 @@ class TDesktopChecks {
                    .arg(buttons.join(QLatin1Char(' ')), expected.join(QLatin1Char(' '))));
     }
 
+    // The title bar KWin draws over `window`, read from the screen.
+    std::optional<TDrawnTitleBar> DrawnTitleBar(QWidget* window, const QString& what) {
+        const QPoint inside = window == frmMain ? MainWindowLandmark() : DefaultButtonPoint(window);
+        const std::optional<QRect> client = ClientOnScreen(window, inside);
+        Expect(client.has_value(), what, QStringLiteral("not found on screen"));
+        if (!client) {
+            X11Screenshot(what + QStringLiteral(" not found"));
+            return std::nullopt;
+        }
+        const QImage screen = InputScreen();
+        const TDrawnTitleBar drawn = ReadTitleBar(screen, *client);
+        SaveTitleBarShot(screen, drawn, what);
+        qInfo("%s: title bar %s, buttons %s", qPrintable(what), qPrintable(Describe(drawn.bar)),
+              qPrintable(drawn.Describe()));
+        return drawn;
+    }
+
+    // Every window shows a minimise and a close button that work, any other greyed out. Boxes
+    // and dialogs too: KWin gives every window but a panel's popup a minimise, whatever the
+    // program asks.
+    void CheckDrawnButtons(const TDrawnTitleBar& drawn, const QString& what) {
+        Expect(drawn.Live() == 2 && drawn.Minimise().has_value() && !drawn.greyed.back(), what,
+               QStringLiteral("title bar %1 shows the buttons %2, not a minimise and a close")
+                   .arg(Describe(drawn.bar), drawn.Describe()));
+    }
+
+    // Whether the window shows on the desktop: on X11 as the window manager has it, on Wayland
+    // by its picture on the screen.
+    static bool Shown(QWidget* window) {
+        if (OnX11()) {
+            return !X11Minimised(window->winId());
+        }
+        const QPoint inside = window == frmMain ? MainWindowLandmark() : DefaultButtonPoint(window);
+        return LocateInScreenshot(window, inside).has_value();
+    }
+
+    // After `minimise` minimised a box, one step of the player's brings it back over the main
+    // window: none where the program undid the minimise; a click on the main window where the
+    // box went alone; where the whole game went (KWin 6), the main window's entry in the task
+    // bar. Returns whether the box was off the screen or lost the keyboard meanwhile.
+    bool ExpectBackAfterMinimise(QWidget* modal, const QString& what,
+                                 const std::function<void()>& minimise) {
+        bool lostKeyboard = false;
+        const QMetaObject::Connection focus = QObject::connect(
+            qApp, &QGuiApplication::focusWindowChanged, qApp, [&lostKeyboard](QWindow* window) {
+                lostKeyboard = lostKeyboard || window == frmMain->windowHandle();
+            });
+        minimise();
+        Settle();
+        QObject::disconnect(focus);
+        X11Screenshot(what + QStringLiteral(" minimised"));
+        const bool left = !Shown(modal);
+        if (left) {
+            if (Shown(frmMain)) {
+                qInfo("%s was minimised alone; clicking the main window", qPrintable(what));
+                const std::optional<QRect> main = ClientOnScreen(frmMain, MainWindowLandmark());
+                if (main) {
+                    X11Click(main->topLeft() + MainWindowPoint() * ShownRatio(frmMain));
+                }
+            } else {
+                qInfo(
+                    "%s was minimised with the main window; activating the main window as a "
+                    "task bar does",
+                    qPrintable(what));
+                ActivateMainWindowAsTaskBar();
+            }
+        }
+        Expect(QTest::qWaitFor([modal] { return Shown(modal); }, ShowMilliseconds), what,
+               QStringLiteral("not back on screen after the minimise"));
+        X11Screenshot(what + QStringLiteral(" back"));
+        Expect(Shown(frmMain), what,
+               QStringLiteral("the main window is not back on screen after the box's minimise"));
+        CheckOverMainWindow(modal, what);
+        return left || lostKeyboard;
+    }
+
     // A click on the main window while `modal` is open, then Enter, through the desktop; with
     // `minimiseFirst`, on Wayland, the box is first asked to minimise, as the compositor's title
     // bar may (no Wayland program can tell it that a box must not be). Enter must answer the
@@ -652,15 +970,12 @@ class TDesktopChecks {
         }
         if (minimiseFirst && !OnX11()) {
             qInfo("asking %s to minimise", qPrintable(what));
-            modal->showMinimized();
-            Settle();
-            // Whatever the compositor minimised with it, the box is back over the main window.
-            Expect(ClientOnScreen(modal, DefaultButtonPoint(modal)).has_value(), what,
-                   QStringLiteral("not back on screen after the minimise"));
+            // Whatever the compositor minimised with it, the box comes back over the main window.
+            ExpectBackAfterMinimise(modal, what, [modal] { modal->showMinimized(); });
         }
         const std::optional<QRect> main = ClientOnScreen(frmMain, MainWindowLandmark());
         const std::optional<QPoint> at =
-            main ? std::optional(main->topLeft() + MainWindowPoint() * frmMain->devicePixelRatio())
+            main ? std::optional(main->topLeft() + MainWindowPoint() * ShownRatio(frmMain))
                  : std::nullopt;
         Expect(at.has_value(), what, QStringLiteral("the main window was not found on screen"));
         if (!at) {
@@ -833,13 +1148,6 @@ const QList<TModalKind>& ModalKinds() {
 }
 
 // ---- Window-manager state (X11) ----------------------------------------------------------
-
-// Iconified (WM_STATE) or hidden by the window manager (_NET_WM_STATE).
-bool X11Minimised(WId window) {
-    return Property(window, QStringLiteral("WM_STATE")).contains(QStringLiteral("Iconic")) ||
-           Property(window, QStringLiteral("_NET_WM_STATE"))
-               .contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
-}
 
 // What the program itself asks of the window manager: the functions field of
 // _MOTIF_WM_HINTS (flags, functions, decorations, ...), if the functions flag is set.
@@ -1178,6 +1486,61 @@ class DesktopTest : public QObject {
         Settle();
         checks.Expect(!X11Minimised(frmMain->winId()), QStringLiteral("main window"),
                       QStringLiteral("minimised after the boxes closed"));
+        VerifyNoProblems();
+    }
+
+    // KWin's title bars as drawn (Breeze): each window's buttons counted on the screen, and the
+    // minimise button of each box and dialog clicked; one step of the player's brings the game
+    // back whole, the box over the main window, and Enter answers the box.
+    void drawnTitleBars() {
+        if (!BreezeTitleBars() || !TakesInput()) {
+            QSKIP("the desktop draws no Breeze title bars where the test can click");
+        }
+        StartAnew();
+        if (const std::optional<TDrawnTitleBar> drawn =
+                checks.DrawnTitleBar(frmMain, QStringLiteral("main window"))) {
+            checks.CheckDrawnButtons(*drawn, QStringLiteral("main window"));
+        }
+        // As a player's, whose clicks and keys reached the program before any box: Qt asks a
+        // Wayland compositor for an activation in the name of the latest of them.
+        if (const std::optional<QRect> main = ClientOnScreen(frmMain, MainWindowLandmark())) {
+            X11Click(main->topLeft() + MainWindowPoint() * ShownRatio(frmMain));
+        }
+        for (const TModalKind& kind : ModalKinds()) {
+            if (kind.what == QLatin1String("play-on question")) {
+                continue;
+            }
+            QVERIFY2(
+                WhileOpen(kind.close, kind.open,
+                          [&](QWidget* modal) {
+                              Settle();
+                              const std::optional<TDrawnTitleBar> drawn =
+                                  checks.DrawnTitleBar(modal, kind.what);
+                              if (drawn) {
+                                  checks.CheckDrawnButtons(*drawn, kind.what);
+                              }
+                              const std::optional<QPoint> minimise =
+                                  drawn ? drawn->Minimise() : std::nullopt;
+                              if (!minimise) {
+                                  return false;
+                              }
+                              qInfo("clicking the minimise button of %s", qPrintable(kind.what));
+                              checks.Expect(checks.ExpectBackAfterMinimise(
+                                                modal, kind.what, [&] { X11Click(*minimise); }),
+                                            kind.what,
+                                            QStringLiteral("neither left the screen nor lost the "
+                                                           "keyboard on a click on its minimise "
+                                                           "button"));
+                              PressKey(QStringLiteral("Return"));
+                              const bool answered =
+                                  QTest::qWaitFor([modal] { return !modal->isVisible(); });
+                              checks.Expect(answered, kind.what,
+                                            QStringLiteral("Enter after its minimise did "
+                                                           "not answer it"));
+                              return answered;
+                          }),
+                qPrintable(kind.what + QStringLiteral(" never opened")));
+        }
         VerifyNoProblems();
     }
 

@@ -11,7 +11,7 @@
 #   rebuild-and-compare.sh deb|windows SOURCE_DIR WORK_DIR REPORT_DIR FIRST_PACKAGE...
 # A folder for FIRST_PACKAGE stands for the packages in it (.deb, .zip, .exe).
 # windows: the first package's build folder holds the unpacked Windows kit (winsdk/), which the
-# second build takes as it is.
+# second build takes as it is, in its own build folder as the first has it.
 set -euo pipefail
 shopt -s nullglob
 kind=$1
@@ -56,6 +56,8 @@ disorderfs --shuffle-dirents=yes "$work/files" "$work/shuffled" >"$work/disorder
 # The committed tree, and what the working tree changes or adds to it, so that a build of work
 # in progress compares with its own first build. The commit, and so its time, is the same.
 tree=$work/shuffled/a/longer/path/chromakod
+# The same folder as disorderfs finds it beneath the shuffled view.
+tree_beneath=$work/files/a/longer/path/chromakod
 mkdir -p "$(dirname "$tree")"
 git clone -q --shared --no-checkout "$source" "$tree"
 git -C "$tree" checkout -q --detach "$(git -C "$source" rev-parse HEAD)"
@@ -86,8 +88,14 @@ case $kind in
     windows)
         kit=$(dirname "${first_packages[0]}")/../winsdk
         [[ -d $kit/qt-win ]] || fail "no unpacked Windows kit in $kit"
-        export CHROMAKOD_WINSDK_DIR
-        CHROMAKOD_WINSDK_DIR=$(realpath "$kit")
+        # The kit goes inside the second build folder, where the first build has its own: the
+        # linker orders the program's imported DLLs by the paths of their import libraries, and
+        # the build names those inside its folder relatively, those outside by their full path.
+        # Linked, not copied, beneath the shuffled view, since the build only reads it.
+        mkdir -p "$tree_beneath/build-windows"
+        cp -al "$kit" "$tree_beneath/build-windows/winsdk" 2>/dev/null ||
+            cp -a "$kit" "$tree_beneath/build-windows/winsdk"
+        unset CHROMAKOD_WINSDK_DIR
         second cmake --preset windows -DBUILD_TESTING=OFF >/dev/null
         second cmake --build --preset windows >"$work/build.log" ||
             { tail -n 30 "$work/build.log"; exit 1; }

@@ -127,18 +127,16 @@ class BoxListener(BlindPlayer):
             raise GameFailure("the box «%s» was presented as: %s" % (text, said))
 
     def check_keys(self):
-        """Each of KEY_WORDS' keys said once with its words, and nothing cut them short."""
+        """Each of KEY_WORDS' keys said once with its words. A digit's words are one message, so
+        the focus's move cannot cut the first short; Orca 43 writes its log too late to tell
+        one key's speech from the next."""
         for key, words in KEY_WORDS:
-            log_start = len(self.orca_log())
             self.session.key(key)
             said = joined(self.listen(until=re.escape(words[-1])))
-            log = self.orca_log()[log_start:]
             print("%s: %s" % (key, said))
             places = [said.find(w) for w in words]
-            start = re.search(r"SPEECH OUTPUT: '[^'\n]*" + re.escape(words[0]), log)
             if (any(said.count(w) != 1 for w in words) or places != sorted(places)
-                    or said.lower().count("позиция") != len(words)
-                    or start is None or INTERRUPTED in log[start.start():]):
+                    or said.lower().count("позиция") != len(words)):
                 raise GameFailure("the key %s was presented as: %s" % (key, said))
 
     def answer(self, no=False):

@@ -298,6 +298,7 @@ void TfrmMain::ChangeCell(TShape* cell, const TColorChange& change, TShape* next
         narrator->CarryChange(cell, next);
         keys->Follow(next);
         narrator->Refresh();
+        narrator->PresentChange(next);
         return;
     }
     narrator->Refresh();

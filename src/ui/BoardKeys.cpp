@@ -103,11 +103,12 @@ bool TBoardKeys::KeyDown(const QKeyEvent& event) {
             cell->Press();
             break;
         case TKeyMove::Back:
-            moves.changeCell(cell, PreviousColor);
+            moves.changeCell(cell, PreviousColor, nullptr);
             break;
         case TKeyMove::SetColor:
-            moves.changeCell(cell, [color = meaning.color](TColor) { return color; });
-            MoveTo(*cells, (position + 1) % PositionCount);
+            lastPosition = (position + 1) % PositionCount;
+            moves.changeCell(
+                cell, [color = meaning.color](TColor) { return color; }, (*cells)[lastPosition]);
             break;
         default:
             break;

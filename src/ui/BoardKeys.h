@@ -33,8 +33,9 @@ class TBoardKeys : public QObject {
     struct TMoves {
         // The four cells that take the keyboard now, or nullptr when none does.
         std::function<const TCodeShapes*()> openCells;
-        // Changes a cell's colour as a click changes it, with another change of colour.
-        std::function<void(TShape*, const TColorChange&)> changeCell;
+        // Changes a cell's colour as a click changes it, with another change of colour; with a
+        // second cell, the keyboard focus moves on to that one with the change.
+        std::function<void(TShape*, const TColorChange&, TShape*)> changeCell;
         std::function<void()> toggleNumbers;
     };
 

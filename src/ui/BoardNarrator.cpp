@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QStringList>
+#include <QTimer>
 
 #include "AccessibleEvents.h"
 #include "Announcer.h"
@@ -36,6 +38,7 @@ const QString ComputerAnswerText = QStringLiteral(" Компьютер: %1. Ег
 const QString NextRowText = QStringLiteral(" Ваш ход: ряд %1.");
 const QString GameOverText = QStringLiteral(" Игра окончена. Секрет компьютера: %1.");
 const QString ListSeparator = QStringLiteral(", ");
+const QString CarriedText = QStringLiteral("Позиция %1: %2. ");
 
 // The pictures are decoration: the circles and labels over them carry everything, so the
 // pictures are blank space to assistive technology.
@@ -117,9 +120,26 @@ QString ColorsShown(const std::array<TShape*, PositionCount>& cells) {
 TBoardNarrator::TBoardNarrator(const TfrmMain& form, const TBoard& board, TAnnouncer& announcer)
     : form(form), board(board), announcer(announcer) {
     InstallAccessibleFactoryOnce(BoardAccessibleFactory);
+    // The carrier's own name comes back once the focus has gone on to another open cell: the
+    // name change then reaches the screen reader after the focus event, when the cell is no
+    // longer read out. Where Enter closed the carrier's row, the focus goes on with a message,
+    // which Orca 43 reads in place of the first cell: the name comes back after the message.
+    QObject::connect(qApp, &QApplication::focusChanged, &announcer, [this](QWidget* old) {
+        if (old != nullptr && old == carrier && carrier->IsPressable()) {
+            RefreshLater();
+        }
+    });
+}
+
+void TBoardNarrator::RefreshLater() {
+    QTimer::singleShot(0, &announcer, [this] { Refresh(); });
 }
 
 void TBoardNarrator::Refresh() {
+    if (carrier != nullptr &&
+        (carrier->BrushColor() != carrierColor || QApplication::focusWidget() != carrier)) {
+        carrier = nullptr;
+    }
     NarrateBoard(ComputerBoardCaption, board.computerCells, board.computerPegs, true);
     NarrateBoard(UserBoardCaption, board.userCells, board.userPegs, false);
     NarrateSecrets();
@@ -134,11 +154,31 @@ void TBoardNarrator::PresentChange(TShape* cell) const {
     }
 }
 
-void TBoardNarrator::AnnounceSecretTaken() const {
-    announcer.Announce(SecretTakenText);
+void TBoardNarrator::CarryChange(TShape* changed, TShape* next) {
+    int position = 0;
+    for (int i = 0; i < PositionCount; ++i) {
+        const bool open =
+            form.IsChoosingCode()
+                ? board.userChoice[i] == changed
+                : form.Moves() < AttemptCount && board.computerCells[form.Moves()][i] == changed;
+        position = open ? i : position;
+    }
+    carried = CarriedText.arg(position + 1).arg(CodeColorNameOf(changed->BrushColor()).toString());
+    carrier = next;
+    carrierColor = next->BrushColor();
+    RenameAccessible(next, carried + next->accessibleName());
 }
 
-void TBoardNarrator::AnnounceRow(int row) const {
+QString TBoardNarrator::CellName(const TShape* cell, const QString& name) const {
+    return cell == carrier ? carried + name : name;
+}
+
+void TBoardNarrator::AnnounceSecretTaken() {
+    announcer.Announce(SecretTakenText);
+    RefreshLater();
+}
+
+void TBoardNarrator::AnnounceRow(int row) {
     QString text = RowPlayedText.arg(row + 1).arg(PegsShown(board.computerPegs[row]));
     if (IsShown(board.userCells[row][0])) {
         text += ComputerAnswerText.arg(ColorsShown(board.userCells[row]),
@@ -150,6 +190,7 @@ void TBoardNarrator::AnnounceRow(int row) const {
         text += NextRowText.arg(form.Moves() + 1);
     }
     announcer.Announce(text);
+    RefreshLater();
 }
 
 void TBoardNarrator::NarrateBoard(const QString& side, const TBoardShapes& cells,
@@ -161,7 +202,8 @@ void TBoardNarrator::NarrateBoard(const QString& side, const TBoardShapes& cells
             TShape* cell = cells[row][position];
             cell->SetPressable(takesGuesses && IsOpenRow(row));
             const QString color = CodeColorNameOf(cell->BrushColor()).toString();
-            Narrate(cell, CellText.arg(side).arg(row + 1).arg(position + 1).arg(color),
+            Narrate(cell,
+                    CellName(cell, CellText.arg(side).arg(row + 1).arg(position + 1).arg(color)),
                     cellDescription);
         }
         for (int peg = 0; peg < PositionCount; ++peg) {
@@ -187,7 +229,8 @@ void TBoardNarrator::NarrateSecrets() const {
         TShape* userCell = board.userChoice[i];
         userCell->SetPressable(form.IsChoosingCode());
         Narrate(userCell,
-                UserSecretText.arg(i + 1).arg(CodeColorNameOf(userCell->BrushColor()).toString()),
+                CellName(userCell, UserSecretText.arg(i + 1).arg(
+                                       CodeColorNameOf(userCell->BrushColor()).toString())),
                 form.IsChoosingCode() ? ChoosingHint : QString());
     }
 }

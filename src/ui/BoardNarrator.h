@@ -3,9 +3,11 @@
 
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <array>
 
+#include "Colors.h"
 #include "UComputerMoves.h"
 
 class QWidget;
@@ -47,21 +49,32 @@ class TBoardNarrator {
     void Refresh();
 
     // What Enter did: the secret taken, or a row played with both scores, the computer's
-    // answer and what comes next.
-    void AnnounceSecretTaken() const;
-    void AnnounceRow(int row) const;
+    // answer and what comes next. A name that carried a change comes back after the message.
+    void AnnounceSecretTaken();
+    void AnnounceRow(int row);
 
     // After a click or a key changed `cell`: a cell the player may press goes on saying its
     // colour.
     void PresentChange(TShape* cell) const;
+
+    // Before the keyboard focus moves from `changed`, just changed, on to `next`: `next`'s
+    // name opens with the change ("Позиция 2: красный. …") while it keeps the focus and its
+    // colour, so the one thing a screen reader says of the move says both.
+    void CarryChange(TShape* changed, TShape* next);
 
   private:
     void NarrateBoard(const QString& side, const TBoardShapes& cells, const TBoardShapes& pegs,
                       bool takesGuesses) const;
     void NarrateSecrets() const;
     bool IsOpenRow(int row) const;
+    QString CellName(const TShape* cell, const QString& name) const;
+    void RefreshLater();
 
     const TfrmMain& form;
     TBoard board;
     TAnnouncer& announcer;
+    // The cell whose name carries a change, the colour it had then, and the words carried.
+    QPointer<TShape> carrier;
+    TScreenColor carrierColor{};
+    QString carried;
 };

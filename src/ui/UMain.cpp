@@ -179,11 +179,12 @@ void TfrmMain::CreateComponents() {
         connect(cell, &TShape::MouseDown, this,
                 [this](TShape* sender) { UserChoiceShapeMouseDown(sender); });
     }
-    keys = new TBoardKeys(
-        this, client,
-        {[this] { return OpenCells(); },
-         [this](TShape* cell, const TColorChange& change) { ChangeCell(cell, change); },
-         [this] { ToggleColorNumbers(); }});
+    keys = new TBoardKeys(this, client,
+                          {[this] { return OpenCells(); },
+                           [this](TShape* cell, const TColorChange& change, TShape* next) {
+                               ChangeCell(cell, change, next);
+                           },
+                           [this] { ToggleColorNumbers(); }});
     for (TShape* cell : client->findChildren<TShape*>()) {
         keys->Watch(cell);
     }
@@ -276,8 +277,11 @@ void TfrmMain::ComputerShapeMouseDown(TShape* sender) {
 }
 
 // A cell changes only while it is open; the keyboard focus follows the change, after the cell
-// has its new name, so a screen reader hears the new colour once.
-void TfrmMain::ChangeCell(TShape* cell, const TColorChange& change) {
+// has its new name, so a screen reader hears the new colour once. A change that moves on to
+// `next` moves the focus first, with `next` saying the change before its own name: a screen
+// reader speaks only the cell that takes the focus (Orca 48 and 51 drop a change of the cell
+// the focus is leaving, Orca 43 would speak both), so both are said once, in one sentence.
+void TfrmMain::ChangeCell(TShape* cell, const TColorChange& change, TShape* next) {
     for (int i = 0; i < PositionCount; ++i) {
         if (ChoosingCode && UserChoice[i] == cell) {
             SetUserCodeColor(i, change(UserCode[i]));
@@ -289,6 +293,13 @@ void TfrmMain::ChangeCell(TShape* cell, const TColorChange& change) {
                 SetUserMoveColor(row, position, change(UserMoves[row][position]));
             }
         }
+    }
+    if (next != nullptr) {
+        narrator->CarryChange(cell, next);
+        keys->Follow(next);
+        narrator->Refresh();
+        narrator->PresentChange(next);
+        return;
     }
     narrator->Refresh();
     keys->Follow(cell);

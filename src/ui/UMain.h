@@ -63,7 +63,7 @@ class TfrmMain : public TForm {
     void UserChoiceShapeMouseDown(TShape* sender);
     void ComputerShapeMouseDown(TShape* sender);
     // What a click does to a cell, with any change of its colour: the keys come here too.
-    void ChangeCell(TShape* cell, const TColorChange& change);
+    void ChangeCell(TShape* cell, const TColorChange& change, TShape* next = nullptr);
     // The cells that take the keyboard: the secret's while it is chosen, else the open row's.
     const TCodeShapes* OpenCells() const;
 

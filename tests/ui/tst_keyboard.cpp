@@ -369,22 +369,32 @@ void KeyboardTest::focusableAndFocusedCellsForAScreenReader_data() {
 }
 
 // Only the open cells can take the focus; the one the keys reached is focused and says its
-// place and its colour, its new colour once a key changed it.
+// place and its colour, its new colour once a key changed it. The cell a digit moves on to
+// opens its name with the change, until the focus leaves it.
 void KeyboardTest::focusableAndFocusedCellsForAScreenReader() {
     QFETCH(TStage, stage);
     const int row = ReachStage(stage);
     Activate();
-    Type(QStringLiteral("Right 4 Left"));
     const QList<TShape*> cells = OpenCells(row);
+    auto nameOf = [](TShape* cell) {
+        return QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name);
+    };
+    auto placeOf = [row](int position) {
+        return row == 0 ? QStringLiteral("Секрет пользователя, позиция %1: ").arg(position)
+                        : QStringLiteral("Компьютер, ряд %1, позиция %2: ").arg(row).arg(position);
+    };
+    Type(QStringLiteral("Right 4"));
+    QCOMPARE(nameOf(cells[2]), QStringLiteral("Позиция 2: ") + CodeColorNames[4 - 1].toString() +
+                                   QStringLiteral(". ") + placeOf(3) +
+                                   CodeColorNames[0].toString());
+    Type(QStringLiteral("Left"));
+    QTRY_COMPARE(nameOf(cells[2]), placeOf(3) + CodeColorNames[0].toString());
     for (TShape* shape : frmMain->Client()->findChildren<TShape*>()) {
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(shape);
         QCOMPARE(node->state().focusable, cells.contains(shape));
         QCOMPARE(node->state().focused, shape == cells[1]);
     }
-    const QString place = row == 0 ? QStringLiteral("Секрет пользователя, позиция 2: ")
-                                   : QStringLiteral("Компьютер, ряд %1, позиция 2: ").arg(row);
-    QCOMPARE(QAccessible::queryAccessibleInterface(cells[1])->text(QAccessible::Name),
-             place + CodeColorNames[4 - 1].toString());
+    QCOMPARE(nameOf(cells[1]), placeOf(2) + CodeColorNames[4 - 1].toString());
 }
 
 // From the secret to the end of the game with keys alone; after each row the keys are on the

@@ -4,7 +4,9 @@
 digits give the focused cell its colour and move on, Enter plays the row, and Tab and Enter
 answer the boxes. Every box must be presented as an alert whose text is said exactly once,
 with its button, and Orca must not cut that speech short: in Orca's own log no interruption
-may follow the start of the box's speech before the key that answers it.
+may follow the start of the box's speech before the key that answers it. On the first game's
+first row the keys that move the focus, change a colour and set one by its digit must each be
+said once: the cell's place and colour, or its new colour and, for a digit, the next cell.
 
 usage: orca_boxes.py PROGRAM GAME_PLAN [--refusals N] [--load] [--keep]
 
@@ -35,6 +37,19 @@ BOX_TEXTS = [REFUSAL, USER_WINS, DRAW, QUESTION, COMPUTER_WINS]
 BUTTON = r"\b(OK|Да|Нет) (нажимаемая )?кнопка"
 ROW_SAID = r"Ряд %d\. Ваша оценка"
 INTERRUPTED = "Interrupting presentation"
+CELL = "Компьютер, ряд 1, позиция %d: %s"
+# Keys on the first row, each with what Orca must say of it, in this order, each once, and of
+# no other cell: the focus's move (Tab, Left) its place and colour, a change (Space, Down) the
+# new colour, a digit the new colour and then the next cell. They end on the first cell, where
+# the row's digits begin.
+KEY_WORDS = [
+    ("Tab", [CELL % (2, "красный")]),
+    ("space", [CELL % (2, "тёмно-зелёный")]),
+    ("Down", [CELL % (2, "красный")]),
+    ("5", ["Позиция 2: светло-зелёный.", CELL % (3, "красный")]),
+    ("Left", [CELL % (2, "светло-зелёный")]),
+    ("Left", [CELL % (1, "красный")]),
+]
 
 
 def read_plan(plan_program):
@@ -111,6 +126,19 @@ class BoxListener(BlindPlayer):
         if said.count(text) != 1 or "тревога" not in said or others or start is None:
             raise GameFailure("the box «%s» was presented as: %s" % (text, said))
 
+    def check_keys(self):
+        """Each of KEY_WORDS' keys said once with its words. A digit's words are one message, so
+        the focus's move cannot cut the first short; Orca 43 writes its log too late to tell
+        one key's speech from the next."""
+        for key, words in KEY_WORDS:
+            self.session.key(key)
+            said = joined(self.listen(until=re.escape(words[-1])))
+            print("%s: %s" % (key, said))
+            places = [said.find(w) for w in words]
+            if (any(said.count(w) != 1 for w in words) or places != sorted(places)
+                    or said.lower().count("позиция") != len(words)):
+                raise GameFailure("the key %s was presented as: %s" % (key, said))
+
     def answer(self, no=False):
         if no:
             self.session.key("Tab")
@@ -159,6 +187,7 @@ def play(program, plan_program, refusals, load, keep):
 
         # The user finds the code on row 2, before the computer (found on row 3) does.
         new_game(player, program, found_on[3], refusals)
+        player.check_keys()
         player.play_rows([(1, wrong_guess(computer_secret, 1))])
         player.type_code(computer_secret)
         player.expect_box("Return", USER_WINS)

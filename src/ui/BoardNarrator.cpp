@@ -124,7 +124,7 @@ TBoardNarrator::TBoardNarrator(const TfrmMain& form, const TBoard& board, TAnnou
     // name change then reaches the screen reader after the focus event, when the cell is no
     // longer read out. Where Enter closed the carrier's row, the focus goes on with a message,
     // which Orca 43 reads in place of the first cell: the name comes back after the message.
-    QObject::connect(qApp, &QApplication::focusChanged, &announcer, [this](QWidget* old) {
+    QObject::connect(qApp, &QApplication::focusChanged, &lifetime, [this](QWidget* old) {
         if (old != nullptr && old == carrier && carrier->IsPressable()) {
             RefreshLater();
         }
@@ -132,7 +132,7 @@ TBoardNarrator::TBoardNarrator(const TfrmMain& form, const TBoard& board, TAnnou
 }
 
 void TBoardNarrator::RefreshLater() {
-    QTimer::singleShot(0, &announcer, [this] { Refresh(); });
+    QTimer::singleShot(0, &lifetime, [this] { Refresh(); });
 }
 
 void TBoardNarrator::Refresh() {

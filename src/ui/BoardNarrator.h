@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -77,4 +78,7 @@ class TBoardNarrator {
     QPointer<TShape> carrier;
     TScreenColor carrierColor{};
     QString carried;
+    // What the narrator hears of the application and asks of its timers ends with it: the
+    // window's circles are destroyed after it, and each takes the focus along as it goes.
+    QObject lifetime;
 };

@@ -29,9 +29,12 @@ bool MarksDialogs(const TSessionFacts& session) {
     return session.qtMarksDialogs && Advertises(session, "xdg_wm_dialog_v1");
 }
 
-// The plugin is Qt's own, of the Qt library the program runs with.
-bool QtMarksDialogs() {
-    return QVersionNumber::fromString(QString::fromLatin1(qVersion())) >= QVersionNumber(6, 8, 0);
+// What Qt and the compositor do with dialogs; the plugin is Qt's own, of the Qt library the
+// program runs with.
+void LearnDialogFacts(TSessionFacts& session) {
+    session.qtMarksDialogs =
+        QVersionNumber::fromString(QString::fromLatin1(qVersion())) >= QVersionNumber(6, 8, 0);
+    session.compositorGlobals = WaylandCompositorGlobals();
 }
 
 // Learnt with the window system, or on the first question.
@@ -63,8 +66,7 @@ void ChooseWindowSystem() {
     if (!MayChoose(session)) {
         return;
     }
-    session.qtMarksDialogs = QtMarksDialogs();
-    session.compositorGlobals = WaylandCompositorGlobals();
+    LearnDialogFacts(session);
     if (const std::string platform = PlatformFor(session); !platform.empty()) {
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
     }
@@ -77,8 +79,7 @@ bool CompositorHoldsDialogs() {
     }
     if (!HoldsDialogs) {
         TSessionFacts session;
-        session.qtMarksDialogs = QtMarksDialogs();
-        session.compositorGlobals = WaylandCompositorGlobals();
+        LearnDialogFacts(session);
         HoldsDialogs = MarksDialogs(session);
     }
     return *HoldsDialogs;

@@ -10,15 +10,16 @@ said once: the cell's place and colour, or its new colour and, for a digit, the 
 
 usage: orca_boxes.py PROGRAM GAME_PLAN [--refusals N] [--load] [--keep]
 
-Each game starts the program anew with CHROMAKOD_SEED, and GAME_PLAN (game_plan SEED) tells
-what that game does: the computer's secret and, for each row, a secret of the user's that the
-computer finds on that row. The games: the user's win, a draw, the question whether to play on
+Each game starts the program anew, in a desktop and with an Orca of its own, with
+CHROMAKOD_SEED, and GAME_PLAN (game_plan SEED) tells what that game does: the computer's secret
+and, for each row, a secret of the user's that the computer finds on that row. The games: the user's win, a draw, the question whether to play on
 answered Yes (the user then finds the code alone, which ends the game with no box) and No, the
 computer's win on row 6, and in the first game the refusal of the untouched secret, N times
 (default 1). --load keeps two busy loops on the program's processor while each box comes up, as
 the computer's search and a loaded machine keep the program from answering Orca at once. Boxes
 that Orca cut short are counted, and fail the run at its end."""
 
+import contextlib
 import os
 import re
 import subprocess
@@ -92,11 +93,12 @@ class Load:
 
 
 class BoxListener(BlindPlayer):
-    def __init__(self, session, load):
+    def __init__(self, session, load, boxes, cut):
         super().__init__(session)
         self.load = load
-        self.boxes = []
-        self.cut = []
+        # Every game's, kept by the games.
+        self.boxes = boxes
+        self.cut = cut
 
     def orca_log(self):
         with open(self.session.orca_debug_file, encoding="utf-8", errors="replace") as f:
@@ -153,60 +155,68 @@ class BoxListener(BlindPlayer):
             self.listen(until=ROW_SAID % row)
 
 
-def new_game(player, program, secret, refusals=0):
-    """Starts the program, chooses the secret from the keyboard (refused `refusals` times
-    first, untouched) and has it taken."""
-    player.session.launch([program], {"CHROMAKOD_SEED": str(SEED)},
-                          cpu=player.load.cpu if player.load.enabled else None)
-    player.listen(until="Хромакод")
-    player.listen(timeout=5)
-    for _ in range(refusals):
-        player.expect_box("Return", REFUSAL)
-        player.answer()
-        player.listen(until=r"\S", timeout=5)
-    player.type_code(secret)
-    player.session.key("Return")
-    player.listen(until="Код принят, ряд 1")
+class Games:
+    """Each game in a desktop of its own, with an Orca of its own: Orca keeps the objects of a
+    program that has ended as dead for up to a minute, known by the address it held them at,
+    and drops the events of a new program's objects that it comes to hold at the same
+    addresses (the window's activation, a message's focus), as if they came from the dead."""
 
+    def __init__(self, program, load, keep):
+        self.program, self.load, self.keep = program, load, keep
+        self.boxes, self.cut = [], []
 
-def end_program(player):
-    process = player.session.processes.pop()
-    process.kill()
-    process.wait()
-    player.listen(timeout=3)
+    @contextlib.contextmanager
+    def game(self, secret, refusals=0):
+        """A player in a new desktop, in a game whose secret `secret` the program has taken,
+        after refusing the untouched one `refusals` times."""
+        session = DesktopSession(keep=self.keep)
+        try:
+            session.start()
+            player = BoxListener(session, Load(self.load, min(os.sched_getaffinity(0))),
+                                 self.boxes, self.cut)
+            player.listen(until="Чтение с экрана включено")
+            session.launch([self.program], {"CHROMAKOD_SEED": str(SEED)},
+                           cpu=player.load.cpu if self.load else None)
+            player.listen(until="Хромакод")
+            player.listen(timeout=5)
+            for _ in range(refusals):
+                player.expect_box("Return", REFUSAL)
+                player.answer()
+                player.listen(until=r"\S", timeout=5)
+            player.type_code(secret)
+            player.session.key("Return")
+            player.listen(until="Код принят, ряд 1")
+            yield player
+        finally:
+            if self.keep:
+                print("session kept in", session.root, file=sys.stderr)
+            session.stop()
 
 
 def play(program, plan_program, refusals, load, keep):
     computer_secret, found_on = read_plan(plan_program)
-    session = DesktopSession(keep=keep)
-    try:
-        session.start()
-        cpu = min(os.sched_getaffinity(0))
-        player = BoxListener(session, Load(load, cpu))
-        player.listen(until="Чтение с экрана включено")
+    games = Games(program, load, keep)
 
-        # The user finds the code on row 2, before the computer (found on row 3) does.
-        new_game(player, program, found_on[3], refusals)
+    # The user finds the code on row 2, before the computer (found on row 3) does.
+    with games.game(found_on[3], refusals) as player:
         player.check_keys()
         player.play_rows([(1, wrong_guess(computer_secret, 1))])
         player.type_code(computer_secret)
         player.expect_box("Return", USER_WINS)
         player.answer()
         player.listen(until=ROW_SAID % 2)
-        end_program(player)
 
-        # Both find the code on row 1.
-        new_game(player, program, found_on[1])
+    # Both find the code on row 1.
+    with games.game(found_on[1]) as player:
         player.type_code(computer_secret)
         player.expect_box("Return", DRAW)
         player.answer()
         player.listen(until=ROW_SAID % 1)
-        end_program(player)
 
-        # The computer finds the code on row 2; Yes, then the user finds it on row 3 alone,
-        # which ends the game with no box.
-        for answer_no in (False, True):
-            new_game(player, program, found_on[2])
+    # The computer finds the code on row 2; Yes, then the user finds it on row 3 alone,
+    # which ends the game with no box.
+    for answer_no in (False, True):
+        with games.game(found_on[2]) as player:
             player.play_rows([(1, wrong_guess(computer_secret, 1))])
             player.type_code(wrong_guess(computer_secret, 2))
             player.expect_box("Return", QUESTION)
@@ -221,25 +231,19 @@ def play(program, plan_program, refusals, load, keep):
                 said = joined(player.listen(until=ROW_SAID % 3))
                 if "Игра окончена" not in said or any(t in said for t in BOX_TEXTS):
                     raise GameFailure("playing on, the last row said: %s" % said)
-            end_program(player)
 
-        # The computer finds the code on row 6, the user never does.
-        new_game(player, program, found_on[6])
+    # The computer finds the code on row 6, the user never does.
+    with games.game(found_on[6]) as player:
         player.play_rows([(row, wrong_guess(computer_secret, row)) for row in range(1, 6)])
         player.type_code(wrong_guess(computer_secret, 6))
         player.expect_box("Return", COMPUTER_WINS)
         player.answer()
         player.listen(until=ROW_SAID % 6)
-        end_program(player)
-        print("%d boxes, each said once, %d cut short%s"
-              % (len(player.boxes), len(player.cut),
-                 ", with busy loops on the program's processor" if load else ""))
-        if player.cut:
-            raise GameFailure("Orca cut these boxes short:\n" + "\n".join(player.cut))
-    finally:
-        if keep:
-            print("session kept in", session.root, file=sys.stderr)
-        session.stop()
+    print("%d boxes, each said once, %d cut short%s"
+          % (len(games.boxes), len(games.cut),
+             ", with busy loops on the program's processor" if load else ""))
+    if games.cut:
+        raise GameFailure("Orca cut these boxes short:\n" + "\n".join(games.cut))
 
 
 def main():

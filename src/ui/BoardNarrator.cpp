@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 
 #include "AccessibleEvents.h"
 #include "Announcer.h"
@@ -156,12 +157,9 @@ void TBoardNarrator::PresentChange(TShape* cell) const {
 
 void TBoardNarrator::CarryChange(TShape* changed, TShape* next) {
     int position = 0;
-    for (int i = 0; i < PositionCount; ++i) {
-        const bool open =
-            form.IsChoosingCode()
-                ? board.userChoice[i] == changed
-                : form.Moves() < AttemptCount && board.computerCells[form.Moves()][i] == changed;
-        position = open ? i : position;
+    if (const auto* open = form.OpenCells()) {
+        const auto found = std::find(open->begin(), open->end(), changed);
+        position = found == open->end() ? 0 : static_cast<int>(found - open->begin());
     }
     carried = CarriedText.arg(position + 1).arg(CodeColorNameOf(changed->BrushColor()).toString());
     carrier = next;

@@ -47,6 +47,9 @@ class TfrmMain : public TForm {
     const TMoves& GuessesOfComputer() const { return ComputerMoves; }
     const TScores& ScoresOfUser() const { return UserScores; }
     const TScores& ScoresOfComputer() const { return ComputerScores; }
+    // The cells a click or a key changes now: the secret's while it is chosen, else the open
+    // row's; nullptr once the game is over.
+    const std::array<TShape*, PositionCount>* OpenCells() const;
 
   protected:
     void FormKeyDown(int key) override;
@@ -64,8 +67,6 @@ class TfrmMain : public TForm {
     void ComputerShapeMouseDown(TShape* sender);
     // What a click does to a cell, with any change of its colour: the keys come here too.
     void ChangeCell(TShape* cell, const TColorChange& change, TShape* next = nullptr);
-    // The cells that take the keyboard: the secret's while it is chosen, else the open row's.
-    const TCodeShapes* OpenCells() const;
 
     void SetUserCodeColor(int position, TColor color);
     void SetUserMoveColor(int row, int position, TColor color);
